@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/actionkind.h"
+#include "engine/task.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace moravel {
+
+class ShellInfo;
+class errorControl;
+class global;
+
+// One folder offered as a "Move to" destination.
+class action {
+public:
+    ActionKind kind = actions::MoveToFolder;
+    QString path; // upper-cased (letters a to z)
+};
+
+// The cleaning plan: the items of one scan of both desktops, in scan order (an item's
+// position is its plan index), and the folders offered as "Move to" destinations.
+class taskManager {
+public:
+    std::vector<std::unique_ptr<task>> tasks;
+    std::vector<std::unique_ptr<action>> destinations;
+
+    // Fills the (empty) plan from the user's desktop, then the shared one. A malformed mask in
+    // a rule stops the scan: false, with the mask's message in `error`.
+    bool scanDesktops(const global& state, ShellInfo& shellInfo, errorControl& error);
+    // Appends one item per entry of `folder` (hidden entries included, links not followed).
+    // Throws InvalidMask.
+    void scanFolder(const global& state, ShellInfo& shellInfo, const QString& folder,
+                    DesktopKind desktop);
+    // Ignore list first, then the first matching rule whose action is 0..5, else Leave.
+    void planTask(const global& state, task& item) const;
+    void applyIgnoreList(const global& state);
+    bool isIgnored(const global& state, const QString& name) const;
+    void addTask(std::unique_ptr<task> item);
+    int taskCount() const { return static_cast<int>(tasks.size()); }
+    int countByAction(ActionKind kind) const;
+
+    void collectDestinations(const global& state);
+    void addDestination(const QString& folder);
+    bool hasDestination(const QString& folder) const;
+};
+
+} // namespace moravel
