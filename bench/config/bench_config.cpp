@@ -1,0 +1,183 @@
+// Loading and saving a configuration of 1,000 rules and 10,000 ignore entries, against the bare
+// XML parse of the same file and the bare atomic write of the same bytes. Prints the times
+// against the goal (under 50 ms each) and the ratios to the baselines at the end.
+#include "engine/clock.h"
+#include "engine/errorcontrol.h"
+#include "platform/locations.h"
+#include "platform/prompts.h"
+#include "storage/atomicfile.h"
+#include "storage/global.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+
+using namespace moravel;
+
+namespace {
+
+class SilentPrompts final : public Prompts {
+public:
+    void showMessage(const QString&) override {}
+    void showWarning(const QString&) override {}
+    bool confirmYesNo(const QString&) override { return true; }
+    bool browseForFolder(QString&) override { return false; }
+};
+
+// One data folder for the whole run, on the same file system as a real home folder, holding
+// the configuration of a heavy user and an empty log.
+struct Fixture {
+    QTemporaryDir dir;
+    FixedLocations locations;
+    FixedClock clock{QDateTime(QDate(2024, 6, 9), QTime(10, 0))};
+    SilentPrompts prompts;
+    QByteArray bytes;
+
+    Fixture() {
+        locations.data = dir.path();
+        global state(locations, clock);
+        fill(state);
+        errorControl error;
+        if (!state.saveConfiguration(error) || !state.writeLog(error)) {
+            std::fprintf(stderr, "set-up failed: %s\n", qPrintable(error.message));
+            std::abort();
+        }
+        QFile file(dir.filePath(QStringLiteral("cfg.mvk")));
+        file.open(QIODevice::ReadOnly);
+        bytes = file.readAll();
+    }
+
+    static void fill(global& state) {
+        state.rutaRepositorio = QStringLiteral("/home/user/Documents/My Desktop Files");
+        state.opcionRecordatorio = reminder::EveryMonday;
+        state.mesesEnLog = 6;
+        state.uniqueId = 123456789;
+        for (int i = 0; i < 1000; ++i) {
+            rule& r = state.newRule();
+            r.action = static_cast<ActionKind>(i % 6);
+            r.folder = QStringLiteral("/home/user/Sorted/Folder %1").arg(i);
+            ruleCondition& mask = r.addCondition();
+            mask.mask = QStringLiteral("*.ext%1").arg(i);
+            if (i % 2 == 0) {
+                ruleCondition& size = r.addCondition();
+                size.type = conditions::SizeAbove;
+                size.size = i;
+            }
+            if (i % 3 == 0) {
+                ruleCondition& old = r.addCondition();
+                old.type = conditions::ModifiedBefore;
+                old.time = 30;
+            }
+        }
+        for (int i = 0; i < 10000; ++i) {
+            state.addIgnored(QStringLiteral("DOCUMENT NUMBER %1 FROM THE DESKTOP.PDF").arg(i));
+        }
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void BM_loadConfiguration(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        global loaded(f.locations, f.clock);
+        errorControl error;
+        if (loaded.loadConfiguration(error, f.prompts) != 0 || loaded.rules.size() != 1000) {
+            state.SkipWithError("load failed");
+        }
+        benchmark::DoNotOptimize(loaded.ignoreList.size());
+    }
+}
+
+void BM_parseOnly(benchmark::State& state) {
+    const Fixture& f = fixture();
+    for (auto _ : state) {
+        QDomDocument document;
+        if (!document.setContent(f.bytes)) {
+            state.SkipWithError("parse failed");
+        }
+        benchmark::DoNotOptimize(document.documentElement().firstChild().isNull());
+    }
+}
+
+void BM_saveConfiguration(benchmark::State& state) {
+    Fixture& f = fixture();
+    global source(f.locations, f.clock);
+    Fixture::fill(source);
+    for (auto _ : state) {
+        errorControl error;
+        if (!source.saveConfiguration(error)) {
+            state.SkipWithError("save failed");
+        }
+    }
+}
+
+void BM_writeSameBytes(benchmark::State& state) {
+    Fixture& f = fixture();
+    const QString path = f.dir.filePath(QStringLiteral("cfg.mvk"));
+    for (auto _ : state) {
+        errorControl error;
+        if (!writeFileAtomically(path, f.bytes, error)) {
+            state.SkipWithError("write failed");
+        }
+    }
+}
+
+BENCHMARK(BM_loadConfiguration)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_parseOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_saveConfiguration)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_writeSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Remembers each benchmark's wall time per iteration, so the results can be judged at the end.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                milliseconds[run.benchmark_name()] =
+                    run.GetAdjustedRealTime() * 1e3 /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> milliseconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto& ms = reporter.milliseconds;
+    int status = 0;
+    const auto judge = [&](const char* name, const char* baseline, const char* label) {
+        if (!ms.count(name)) {
+            return;
+        }
+        const double t = ms.at(name);
+        std::printf("%-52s %7.2f ms  %s", label, t, t < 50.0 ? "(goal < 50 ms)" : "MISSED");
+        if (ms.count(baseline)) {
+            std::printf("  ratio to %s: %.2f", baseline, t / ms.at(baseline));
+        }
+        std::printf("\n");
+        status |= t < 50.0 ? 0 : 1;
+    };
+    std::printf("File of 1,000 rules and 10,000 ignore entries: %lld bytes\n",
+                static_cast<long long>(fixture().bytes.size()));
+    judge("BM_loadConfiguration/real_time", "BM_parseOnly/real_time", "loadConfiguration:");
+    judge("BM_saveConfiguration/real_time", "BM_writeSameBytes/real_time", "saveConfiguration:");
+    benchmark::Shutdown();
+    return status;
+}
