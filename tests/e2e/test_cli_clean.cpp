@@ -1,65 +1,9 @@
-#include <QDir>
-#include <QFile>
+#include "home.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QTest>
-
-// moravel-cli clean and restore as a person runs them, in a home folder of its own.
-class Home {
-public:
-    Home() {
-        for (const char* folder : {".config", "Desktop", "Documents"}) {
-            QDir().mkpath(path(QString::fromLatin1(folder)));
-        }
-        write(QStringLiteral(".config/user-dirs.dirs"),
-              "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
-    }
-
-    QString path(const QString& relative) const { return dir.path() + u'/' + relative; }
-    void write(const QString& relative, const QByteArray& content) const {
-        QFile file(path(relative));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(content), content.size());
-    }
-    QByteArray read(const QString& relative) const {
-        QFile file(path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    QStringList entries(const QString& relative) const {
-        return QDir(path(relative))
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    }
-
-    // Runs moravel-cli without a terminal; gives its exit status, standard output in `out`,
-    // standard error in `err`.
-    int run(const QStringList& arguments) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), dir.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral(".config")));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral(".local/share")));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral(".cache")));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(dir.path());
-        process.setStandardInputFile(QProcess::nullDevice());
-        process.start(QStringLiteral(MORAVEL_CLI), arguments);
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            return -1;
-        }
-        out = QString::fromUtf8(process.readAllStandardOutput());
-        err = QString::fromUtf8(process.readAllStandardError());
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-
-    QTemporaryDir dir;
-    QString out;
-    QString err;
-};
 
 class TestCliClean : public QObject {
     Q_OBJECT
