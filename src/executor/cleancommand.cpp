@@ -79,7 +79,11 @@ CleanOutcome cleanCommand::clean(const taskManager& plan) {
         ++m_state.nroOperacion;
     }
     const bool wentAhead = run.execute(plan, m_state, error, m_prompts, m_progress, m_shell);
+    outcome.cleanedItems = run.cleanedItems;
+    outcome.leftItems = run.leftItems;
+    outcome.changedItems = run.changedItems;
     outcome.failedItems = run.failedItems;
+    outcome.remainingItems = run.remainingItems;
     outcome.stopped = run.stopped;
     // The rescan may replace `plan`: it is not touched after this point.
     if (rescan) {

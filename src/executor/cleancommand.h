@@ -32,14 +32,19 @@ struct CleanOutcome {
         WentAhead, // the run went through or was stopped by the user
     };
     Result result = Result::Refused;
-    int failedItems = 0;  // items whose operation failed; they stay on the desktop
+    int cleanedItems = 0;   // items cleaned and recorded
+    int leftItems = 0;      // items planned to stay, or already where they were to go
+    int changedItems = 0;   // items changed since the plan was made; left on the desktop
+    int failedItems = 0;    // items whose operation failed; they stay on the desktop
+    int remainingItems = 0; // items not reached because the run stopped part-way
     bool stopped = false; // the run stopped part-way (the user, the session's end, the log)
     bool logWritten = false;
     bool endApplication = false; // the after-run step asks the program to end
 
     // The run went ahead, handled every item and logged every one it cleaned.
     bool succeeded() const {
-        return result == Result::WentAhead && failedItems == 0 && !stopped && logWritten;
+        return result == Result::WentAhead && failedItems == 0 && changedItems == 0 && !stopped &&
+               logWritten;
     }
 };
 

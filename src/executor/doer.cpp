@@ -92,7 +92,11 @@ doer::~doer() = default;
 
 bool doer::execute(const taskManager& plan, global& state, errorControl& error, Prompts& prompts,
                    Progress& progress, ShellOperations& shell) {
+    cleanedItems = 0;
+    leftItems = 0;
+    changedItems = 0;
     failedItems = 0;
+    remainingItems = 0;
     stopped = false;
     // Every cleaned item must be found again: without a log that takes records, nothing moves.
     if (!state.openLog(error)) {
@@ -125,6 +129,7 @@ bool doer::execute(const taskManager& plan, global& state, errorControl& error, 
         progress.setProgress(j, count);
         if (progress.mustStop()) {
             stopped = true;
+            remainingItems = count - j;
             break;
         }
         if (progress.cancelPressed()) {
@@ -132,6 +137,7 @@ bool doer::execute(const taskManager& plan, global& state, errorControl& error, 
                 progress.clearCancel();
             } else {
                 stopped = true;
+                remainingItems = count - j;
                 break;
             }
         }
@@ -144,6 +150,7 @@ bool doer::execute(const taskManager& plan, global& state, errorControl& error, 
             // until the log takes records again.
             prompts.showMessage(texts::runStoppedForLog(item.name, state.logWriteFailure()));
             stopped = true;
+            remainingItems = count - j - 1;
             break;
         }
     }
@@ -174,6 +181,7 @@ bool doer::createDateFolder(global& state, errorControl& error) {
 bool doer::doTask(const task& item, global& state, ShellOperations& shell, Prompts& prompts) {
     recordWritten = true;
     if (item.action == actions::Leave || item.action == actions::Ask) {
+        ++leftItems;
         return true; // nothing to do; Ask never gets here through the clean command
     }
     // Only the scan makes items, from directory entries; a name that is not one would lead to
@@ -219,8 +227,10 @@ bool doer::doTask(const task& item, global& state, ShellOperations& shell, Promp
     }
     // An item that was in its folder already was not cleaned: it gets no record.
     if (!done || arrival.alreadyThere) {
+        leftItems += done ? 1 : 0;
         return done;
     }
+    ++cleanedItems;
     // A record says where the item is now: a failed item stays on the desktop without one, and
     // an item renamed on arrival is recorded under its new name so that a restore finds it.
     recordWritten = state.logAction(arrival.name.isNull() ? item.nameBytes : arrival.name,

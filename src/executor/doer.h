@@ -29,8 +29,17 @@ public:
     doer(const doer&) = delete;
     doer& operator=(const doer&) = delete;
 
+    // Items cleaned (moved, trashed or deleted) and recorded.
+    int cleanedItems = 0;
+    // Items planned to stay on the desktop (Leave), and items already where they were to go.
+    int leftItems = 0;
+    // Items that were no longer the item the plan was made for (replaced, changed, gone): left
+    // where they are, without a record.
+    int changedItems = 0;
     // Items whose operation failed; they stay where they were and get no log record.
     int failedItems = 0;
+    // Items the run did not reach because it stopped part-way.
+    int remainingItems = 0;
     // True when the run stopped before its last item: the user stopped it, the program must
     // end, or a record could not be written.
     bool stopped = false;
