@@ -123,7 +123,11 @@ void BM_CleaningRunAgainstRename(benchmark::State& state) {
         double run = 0;
         const auto theRun = [&] {
             // The run, as the clean command starts it.
+            // Files made anew are new items: the plan takes their identity as a scan would.
             fillDesktop(locations.userDesktop);
+            for (const auto& item : plan.tasks) {
+                identify(*item);
+            }
             global app(locations, clock);
             app.rutaRepositorio = archive;
             errorControl error;

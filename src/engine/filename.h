@@ -34,6 +34,25 @@ inline bool isPlainFileName(QByteArrayView bytes) {
            !bytes.contains('\0');
 }
 
+// The hidden names Moravel gives its own copies while they are being made (".moravel-<hex>.part"):
+// never an item of the user's, so never planned, cleaned or restored as one.
+inline bool isMoravelTemporaryName(QByteArrayView name) {
+    constexpr QByteArrayView prefix = ".moravel-";
+    constexpr QByteArrayView suffix = ".part";
+    if (name.size() <= prefix.size() + suffix.size() || !name.startsWith(prefix) ||
+        !name.endsWith(suffix)) {
+        return false;
+    }
+    const QByteArrayView middle = name.sliced(prefix.size(), name.size() - prefix.size() -
+                                                                 suffix.size());
+    for (const char c : middle) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The folder part of a path as the file system has it: "/" for an entry of the root, "." for
 // a name without any folder.
 inline QByteArray parentOf(const QByteArray& path) {

@@ -4,19 +4,26 @@
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
 #include "engine/filename.h"
+#include "executor/recovery.h"
 #include "executor/texts.h"
 #include "platform/locations.h"
 #include "platform/prompts.h"
 #include "platform/shelloperations.h"
 #include "scanner/taskmanager.h"
 
+#include "platform/filetree.h"
+#include "platform/folderset.h"
+#include "storage/journal.h"
+#include "storage/logtexts.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
-#include <set>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace moravel {
 
@@ -26,48 +33,63 @@ QString twoDigits(int value) {
     return QString::asprintf("%.*d", 2, value);
 }
 
-// A folder as the file system knows it, whatever path leads there.
-struct FolderId {
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator<(const FolderId& other) const {
-        return device != other.device ? device < other.device : inode < other.inode;
-    }
-};
-
 } // namespace
 
-// The folders a run must never take away: the data folder (the configuration and the log), the
-// archive folder and today's date folder, and every folder that holds one of them.
-class doer::ProtectedFolders {
+// The desktop folders of a plan, each opened once when the run starts: every item is reached
+// through its folder's handle, so that a folder renamed and replaced meanwhile (by a link to
+// another folder, say) cannot send an operation elsewhere.
+class doer::OpenFolders {
 public:
-    void add(const QString& path) {
-        if (path.isEmpty() || QDir::isRelativePath(path)) {
-            return;
-        }
-        QString folder = QFileInfo(path).canonicalFilePath();
-        while (!folder.isEmpty()) {
+    // Opens the folder of every item that is to be touched and checks that it is still the
+    // folder the scan read. False, with the reason in `error`, when one is not.
+    bool open(const taskManager& plan, errorControl& error) {
+        for (const auto& item : plan.tasks) {
+            if (item->action == actions::Leave || item->action == actions::Ask ||
+                m_folders.contains(item->sourceFolder)) {
+                continue;
+            }
+            filetree::Fd folder(::open(QFile::encodeName(item->sourceFolder).constData(),
+                                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             struct stat status {};
-            if (::stat(QFile::encodeName(folder).constData(), &status) == 0) {
-                m_ids.insert({status.st_dev, status.st_ino});
+            if (!folder.valid() || ::fstat(folder.get(), &status) != 0 ||
+                !EntryIdentity::of(status).sameObject(item->folderIdentity)) {
+                error.message = texts::desktopNotAsPlanned(item->sourceFolder);
+                return false;
             }
-            const QString parent = QFileInfo(folder).path();
-            if (parent == folder) {
-                break;
-            }
-            folder = parent;
+            m_folders.insert(item->sourceFolder, folder.release());
+        }
+        return true;
+    }
+    ~OpenFolders() {
+        for (const int fd : std::as_const(m_folders)) {
+            ::close(fd);
         }
     }
+    // The handle of the item's folder; -1 when it was not opened.
+    int of(const task& item) const { return m_folders.value(item.sourceFolder, -1); }
 
-    // Whether the item at `path` (not followed when it is a link) is one of them.
-    bool contains(const QByteArray& path) const {
-        struct stat status {};
-        return ::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
-               m_ids.count({status.st_dev, status.st_ino}) > 0;
+private:
+    QHash<QString, int> m_folders;
+};
+
+// Tells the journal of the steps of the item under way.
+class doer::Steps final : public OperationSteps {
+public:
+    explicit Steps(Journal& journal) : m_journal(journal) {}
+    JournalStep step;
+    QByteArray temporaryName() override { return step.temporaryName(); }
+    void placed(const QByteArray& arrivedName) override {
+        JournalStep placedStep;
+        placedStep.kind = JournalStep::Kind::Placed;
+        placedStep.token = step.token;
+        placedStep.name = arrivedName;
+        // A lost line costs only the finish of this one item after a kill: the copy is whole
+        // and the source is still there.
+        m_journal.write(placedStep);
     }
 
 private:
-    std::set<FolderId> m_ids;
+    Journal& m_journal;
 };
 
 QString dateFolderName(DateFolderFormat format, const QDate& date) {
@@ -98,8 +120,19 @@ bool doer::execute(const taskManager& plan, global& state, errorControl& error, 
     failedItems = 0;
     remainingItems = 0;
     stopped = false;
-    // Every cleaned item must be found again: without a log that takes records, nothing moves.
+    // Every cleaned item must be found again: without a log that takes records and a journal
+    // that lets a later start finish an item cut short, nothing moves.
     if (!state.openLog(error)) {
+        return false;
+    }
+    // What a run or a restore cut short by a kill had begun is finished first.
+    recoverInterruptedWork(state, prompts);
+    m_folders = std::make_unique<OpenFolders>();
+    if (!m_folders->open(plan, error)) {
+        return false;
+    }
+    m_journal = std::make_unique<Journal>();
+    if (!m_journal->open(Journal::pathIn(state.locations().dataFolder()), error)) {
         return false;
     }
     const bool archives = std::any_of(plan.tasks.begin(), plan.tasks.end(),
@@ -107,10 +140,15 @@ bool doer::execute(const taskManager& plan, global& state, errorControl& error, 
     if (archives && !createDateFolder(state, error)) {
         return false;
     }
-    m_protected = std::make_unique<ProtectedFolders>();
-    m_protected->add(state.locations().dataFolder());
-    m_protected->add(state.rutaRepositorio);
-    m_protected->add(state.currentArchiveFolder);
+    m_protected = std::make_unique<FolderSet>();
+    m_protected->addWithParents(state.locations().dataFolder());
+    m_protected->addWithParents(state.rutaRepositorio);
+    m_protected->addWithParents(state.currentArchiveFolder);
+    for (const auto& item : plan.tasks) {
+        if (item->action == actions::MoveToFolder && QDir::isAbsolutePath(item->destination)) {
+            m_protected->addWithParents(item->destination);
+        }
+    }
 
     state.ignoreList.clear();
     for (const auto& item : plan.tasks) {
@@ -123,6 +161,9 @@ bool doer::execute(const taskManager& plan, global& state, errorControl& error, 
         return false;
     }
 
+    Steps steps(*m_journal);
+    m_steps = &steps;
+    shell.setSteps(&steps);
     const int count = plan.taskCount();
     progress.show();
     for (int j = 0; j < count; ++j) {
@@ -142,8 +183,31 @@ bool doer::execute(const taskManager& plan, global& state, errorControl& error, 
             }
         }
         const task& item = *plan.tasks[static_cast<std::size_t>(j)];
-        if (!doTask(item, state, shell, prompts)) {
+        switch (doTask(item, state, shell, prompts)) {
+        case ItemResult::Cleaned:
+            ++cleanedItems;
+            break;
+        case ItemResult::Left:
+            ++leftItems;
+            break;
+        case ItemResult::Changed:
+            ++changedItems;
+            break;
+        case ItemResult::Failed:
             ++failedItems;
+            break;
+        case ItemResult::NotJournaled:
+            prompts.showMessage(texts::runStoppedForJournal(
+                item.name, logtexts::journalCannotBeWritten(
+                               Journal::pathIn(state.locations().dataFolder()),
+                               m_journal->lastError())));
+            ++failedItems;
+            stopped = true;
+            remainingItems = count - j - 1;
+            break;
+        }
+        if (stopped) {
+            break;
         }
         if (!recordWritten) {
             // The item is done but its record is not in the log: no further item is touched
@@ -154,7 +218,16 @@ bool doer::execute(const taskManager& plan, global& state, errorControl& error, 
             break;
         }
     }
+    shell.setSteps(nullptr);
+    m_steps = nullptr;
     progress.hide();
+    // The journal's lines are finished with once every record is durable; until then a start
+    // after a crash still has them.
+    errorControl ignored;
+    if (state.writeLog(ignored)) {
+        m_journal->clear();
+    }
+    m_journal->close();
     return true;
 }
 
@@ -178,64 +251,109 @@ bool doer::createDateFolder(global& state, errorControl& error) {
     return createFolder(state.currentArchiveFolder, error);
 }
 
-bool doer::doTask(const task& item, global& state, ShellOperations& shell, Prompts& prompts) {
+doer::ItemResult doer::doTask(const task& item, global& state, ShellOperations& shell,
+                              Prompts& prompts) {
     recordWritten = true;
     if (item.action == actions::Leave || item.action == actions::Ask) {
-        ++leftItems;
-        return true; // nothing to do; Ask never gets here through the clean command
+        return ItemResult::Left; // nothing to do; Ask never gets here through the clean command
     }
     // Only the scan makes items, from directory entries; a name that is not one would lead to
     // the desktop itself or elsewhere.
     if (!isPlainFileName(item.nameBytes)) {
         prompts.showMessage(texts::notAnEntryName(item.name));
-        return false;
+        return ItemResult::Failed;
     }
-    const QByteArray source = item.nativePath();
-    // Only a folder can hold one of them; the scan has told which items are folders.
-    if (item.isFolder && m_protected && m_protected->contains(source)) {
+    const int folder = m_folders ? m_folders->of(item) : -1;
+    if (folder < 0) {
+        prompts.showMessage(texts::changedSincePlan(item.name));
+        return ItemResult::Changed;
+    }
+    // The entry is looked at again just before it is touched: a file saved anew under the same
+    // name, a changed folder or an entry turned into a link is not what the person saw planned.
+    struct stat status {};
+    const bool present =
+        ::fstatat(folder, item.nameBytes.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    // Moravel's own folders are told apart first: making today's date folder changes the
+    // archive folder, wherever it lies.
+    if (present && S_ISDIR(status.st_mode) && m_protected &&
+        m_protected->contains(static_cast<std::uint64_t>(status.st_dev),
+                              static_cast<std::uint64_t>(status.st_ino))) {
         prompts.showMessage(texts::holdsMoravelFolder(item.name));
-        return false;
+        return ItemResult::Failed;
+    }
+    if (!present || !(EntryIdentity::of(status) == item.identity)) {
+        prompts.showMessage(texts::changedSincePlan(item.name));
+        return ItemResult::Changed;
     }
     QString destination;
-    Arrival arrival;
-    bool done = false;
     switch (item.action) {
     case actions::Archive:
         destination = state.currentArchiveFolder;
-        done = shell.shellMove(source, QFile::encodeName(destination), &arrival);
         break;
     case actions::MoveToFolder:
         destination = item.destination;
         // An empty or relative folder would send the item somewhere under the working folder.
         if (destination.isEmpty()) {
             prompts.showMessage(texts::noDestinationSet(item.name));
-            return false;
+            return ItemResult::Failed;
         }
         if (QDir::isRelativePath(destination)) {
             prompts.showMessage(texts::destinationNotAbsolute(item.name, destination));
-            return false;
+            return ItemResult::Failed;
         }
-        done = shell.shellMove(source, QFile::encodeName(destination), &arrival);
         break;
     case actions::Recycle:
     case actions::Delete:
-        done = shell.shellDelete(source, item.action == actions::Recycle);
         break;
     default:
-        // Leave, and Ask, which the clean command never lets through: nothing to do.
-        return true;
+        // A kind the clean command never lets through: nothing to do.
+        return ItemResult::Left;
+    }
+
+    // What is about to happen is in the journal before anything happens.
+    if (m_journal && m_steps) {
+        JournalStep& step = m_steps->step;
+        step = JournalStep();
+        step.kind = JournalStep::Kind::Clean;
+        step.token = Journal::newToken();
+        step.run = state.nroOperacion;
+        step.action = item.action;
+        step.device = item.identity.device;
+        step.inode = item.identity.inode;
+        step.folder = QFile::encodeName(item.sourceFolder);
+        step.name = item.nameBytes;
+        step.destination = destination;
+        step.msecsSinceEpoch = state.clock().now().toMSecsSinceEpoch();
+        if (!m_journal->write(step)) {
+            return ItemResult::NotJournaled;
+        }
+    }
+
+    const QByteArray source = entryOf(folder, item.nameBytes);
+    const QByteArray knownAs = item.nativePath();
+    Arrival arrival;
+    bool done = false;
+    switch (item.action) {
+    case actions::Archive:
+    case actions::MoveToFolder:
+        done = shell.shellMove(source, QFile::encodeName(destination), &arrival, knownAs);
+        break;
+    default:
+        done = shell.shellDelete(source, item.action == actions::Recycle, knownAs);
+        break;
     }
     // An item that was in its folder already was not cleaned: it gets no record.
-    if (!done || arrival.alreadyThere) {
-        leftItems += done ? 1 : 0;
-        return done;
+    if (!done) {
+        return ItemResult::Failed;
     }
-    ++cleanedItems;
+    if (arrival.alreadyThere) {
+        return ItemResult::Left;
+    }
     // A record says where the item is now: a failed item stays on the desktop without one, and
     // an item renamed on arrival is recorded under its new name so that a restore finds it.
     recordWritten = state.logAction(arrival.name.isNull() ? item.nameBytes : arrival.name,
                                     destination, item.action);
-    return true;
+    return ItemResult::Cleaned;
 }
 
 } // namespace moravel

@@ -12,6 +12,8 @@ namespace moravel {
 class Progress;
 class Prompts;
 class ShellOperations;
+class FolderSet;
+class Journal;
 class errorControl;
 class task;
 class taskManager;
@@ -56,14 +58,22 @@ public:
     // Makes sure the archive folder and today's date folder exist (one level each) and points
     // `currentArchiveFolder` at the latter.
     bool createDateFolder(global& state, errorControl& error);
-    // Performs one item's action and logs it under the name it has at its destination. False
-    // when the operation failed; the failure has been shown to the user. The data folder, the
-    // archive folder and the folders that hold them are never moved or deleted.
-    bool doTask(const task& item, global& state, ShellOperations& shell, Prompts& prompts);
 
 private:
-    class ProtectedFolders;
-    std::unique_ptr<ProtectedFolders> m_protected;
+    enum class ItemResult { Cleaned, Left, Changed, Failed, NotJournaled };
+    class OpenFolders;
+    class Steps;
+
+    // Performs one item's action, through its folder's handle and only while the entry is still
+    // the item the plan was made for, and logs it under the name it has at its destination. The
+    // data folder, the archive folder, the Move-to folders of the plan and the folders that
+    // hold them are never moved or deleted.
+    ItemResult doTask(const task& item, global& state, ShellOperations& shell, Prompts& prompts);
+
+    std::unique_ptr<OpenFolders> m_folders;
+    std::unique_ptr<Journal> m_journal;
+    std::unique_ptr<FolderSet> m_protected;
+    Steps* m_steps = nullptr;
 };
 
 } // namespace moravel

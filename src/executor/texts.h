@@ -47,6 +47,41 @@ inline QString holdsMoravelFolder(const QString& name) {
                           "Moravel's own data.")
         .arg(name);
 }
+// The item on the desktop is no longer the one the plan was made for.
+inline QString changedSincePlan(const QString& name) {
+    return QStringLiteral("\"%1\" changed since the plan was made, so it was left on the "
+                          "desktop.")
+        .arg(name);
+}
+// The desktop folder's path leads elsewhere than to the folder the plan was read from.
+inline QString desktopNotAsPlanned(const QString& folder) {
+    return QStringLiteral("The desktop folder \"%1\" is no longer the folder the plan was made "
+                          "for. Nothing was touched; look at the new plan and start again.")
+        .arg(folder);
+}
+// Followed by the journal's reason, which names its file.
+inline QString runStoppedForJournal(const QString& name, const QString& reason) {
+    return QStringLiteral("\"%1\" was left where it is: %2 The run stopped there.")
+        .arg(name, reason);
+}
+// What a start found of a command that a kill or a power cut had cut short.
+inline QString recoveredHeading() {
+    return QStringLiteral("Moravel was stopped while it was changing your files. What it had "
+                          "begun is now finished or cleared away:");
+}
+inline QString recoveredRecorded(const QString& name, const QString& whereNow) {
+    return QStringLiteral("\"%1\" is recorded in the log: %2").arg(name, whereNow);
+}
+inline QString recoveredCopyRemoved(const QString& folder) {
+    return QStringLiteral("a half-made copy was removed from \"%1\"").arg(folder);
+}
+inline QString recoveredLeftOnDesktop(const QString& name) {
+    return QStringLiteral("\"%1\" is still on the desktop; part of it may be gone.").arg(name);
+}
+inline QString recoveryFailed(const QString& reason) {
+    return QStringLiteral("What Moravel was doing when it was stopped could not be finished: %1")
+        .arg(reason);
+}
 // Followed by the reason, which names the log file.
 inline QString runStoppedForLog(const QString& name, const QString& reason) {
     return QStringLiteral("\"%1\" was cleaned, but its record could not be written to the "

@@ -1,5 +1,7 @@
 #include "platform/locations.h"
 
+#include "platform/folderset.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,11 +57,17 @@ QString desktopFolder(const Locations& locations, bool common) {
     if (desktop.isEmpty() || !QFileInfo(desktop).isDir()) {
         return {};
     }
-    if (holds(desktop, resolvedPath(QDir::homePath()))) {
-        return {};
-    }
+    // Folders are compared as the file system knows them, so that no path leads around the
+    // guard: a bind mount of the home folder or of the root reads like any other folder.
+    FolderSet guarded;
+    guarded.addWithParents(resolvedPath(QDir::homePath()));
     const QString data = locations.dataFolder();
-    if (!data.isEmpty() && holds(desktop, resolvedPath(data))) {
+    if (!data.isEmpty()) {
+        guarded.addWithParents(resolvedPath(data));
+    }
+    if (holds(desktop, resolvedPath(QDir::homePath())) ||
+        (!data.isEmpty() && holds(desktop, resolvedPath(data))) ||
+        guarded.contains(QFile::encodeName(desktop))) {
         return {};
     }
     return desktop;

@@ -105,10 +105,10 @@ struct Item {
     struct stat status {};
 
     // Takes the path apart without touching the disk; false for a path that names no item.
-    bool setPath(const QByteArray& given, Failure& failure) {
+    bool setPath(const QByteArray& given, Failure& failure, const QByteArray& knownAs = {}) {
         native = cleanPath(given);
         name = lastPart(native);
-        shown = QFile::decodeName(native);
+        shown = QFile::decodeName(knownAs.isEmpty() ? native : knownAs);
         if (name.isEmpty() || name == "." || name == ".." || native == "/") {
             failure.set(EINVAL, native);
             return false;
@@ -233,14 +233,18 @@ void setPlacementFailure(Failure& failure, int error) {
 // Copies the item to a hidden temporary name in the destination, so that nobody sees a partial
 // copy under the item's name. On failure nothing of the copy is left.
 bool copyToTemporary(const Item& item, const Destination& destination, bool checkRemovable,
-                     QByteArray& temporary, Failure& failure) {
+                     OperationSteps* steps, QByteArray& temporary, Failure& failure) {
     filetree::CopyOptions options;
     options.checkRemovable = checkRemovable;
     options.destinationDevice = destination.device;
     options.destinationInode = destination.inode;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        temporary = ".moravel-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) +
-                    ".part";
+        // The name the steps were told of first, so that a copy cut short is found again.
+        temporary = attempt == 0 && steps != nullptr
+                        ? steps->temporaryName()
+                        : ".moravel-" +
+                              QByteArray::number(QRandomGenerator::global()->generate64(), 16) +
+                              ".part";
         failure = Failure();
         if (filetree::copyItem(item.native, destination.dir.get(), temporary, options, failure)) {
             return true;
@@ -258,13 +262,18 @@ bool copyToTemporary(const Item& item, const Destination& destination, bool chec
 
 } // namespace
 
+QByteArray entryOf(int folderFd, const QByteArray& name) {
+    return "/proc/self/fd/" + QByteArray::number(folderFd) + '/' + name;
+}
+
 bool ShellOperations::shellMove(const QByteArray& source, const QByteArray& destinationFolder,
-                                Arrival* arrival) {
-    return shellMoveAs(source, destinationFolder, {}, arrival);
+                                Arrival* arrival, const QByteArray& knownAs) {
+    return shellMoveAs(source, destinationFolder, {}, arrival, knownAs);
 }
 
 bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& destinationFolder,
-                                  const QByteArray& name, Arrival* arrival) {
+                                  const QByteArray& name, Arrival* arrival,
+                                  const QByteArray& knownAs) {
     Item item;
     Failure failure;
     const QString shownDestination = QFile::decodeName(destinationFolder);
@@ -273,7 +282,7 @@ bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& de
                                                            failure.describe(item.native)));
         return false;
     };
-    if (!item.setPath(source, failure)) {
+    if (!item.setPath(source, failure, knownAs)) {
         return fail();
     }
     Destination destination;
@@ -321,7 +330,7 @@ bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& de
             return fail();
         }
         QByteArray temporary;
-        if (!copyToTemporary(item, destination, true, temporary, failure)) {
+        if (!copyToTemporary(item, destination, true, m_steps, temporary, failure)) {
             return fail();
         }
         if (const int placed = placeUnder(destination.dir.get(), temporary, destination.dir.get(),
@@ -331,6 +340,9 @@ bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& de
             filetree::removeItem(destination.dir.get(), temporary, true, ignored);
             setPlacementFailure(failure, placed);
             return fail();
+        }
+        if (m_steps != nullptr) {
+            m_steps->placed(arrived);
         }
         // A source that vanished meanwhile leaves the copy as the only one: it stays.
         if (!filetree::removeItem(AT_FDCWD, item.native, false, failure) &&
@@ -401,7 +413,7 @@ bool ShellOperations::shellCopy(const QByteArray& source, const QByteArray& dest
         return fail();
     }
     QByteArray temporary;
-    if (!copyToTemporary(item, target, false, temporary, failure)) {
+    if (!copyToTemporary(item, target, false, m_steps, temporary, failure)) {
         return fail();
     }
     QByteArray arrived;
@@ -419,7 +431,7 @@ bool ShellOperations::shellCopy(const QByteArray& source, const QByteArray& dest
     return true;
 }
 
-bool ShellOperations::shellDelete(const QByteArray& path, bool recycle) {
+bool ShellOperations::shellDelete(const QByteArray& path, bool recycle, const QByteArray& knownAs) {
     Item item;
     Failure failure;
     const auto fail = [&](const QString& reason) {
@@ -427,12 +439,19 @@ bool ShellOperations::shellDelete(const QByteArray& path, bool recycle) {
                                       : shelltexts::deleteFailed().arg(item.shown, reason));
         return false;
     };
-    if (!item.setPath(path, failure)) {
+    if (!item.setPath(path, failure, knownAs)) {
         return fail(failure.describe(item.native));
     }
     if (recycle) {
         QString reason;
-        if (!moveToTrash(item.native, reason)) {
+        const Fd folder(
+            ::open(parentOf(item.native).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!folder.valid()) {
+            failure.set(errno, {});
+            return fail(failure.describe(item.native));
+        }
+        if (!moveToTrash(folder.get(), item.name, knownAs.isEmpty() ? item.native : knownAs,
+                         nullptr, reason)) {
             // The system's own words for a missing item; GIO's for everything else.
             return fail(item.lookAt(failure) ? reason : failure.describe(item.native));
         }

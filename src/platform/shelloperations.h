@@ -13,6 +13,23 @@ struct Arrival {
     bool alreadyThere = false; // it was in that folder already, and nothing was done
 };
 
+// Told of the steps of an operation that leaves something behind when it is cut short (a kill,
+// a power cut), so that the next start can finish it or clear it away.
+class OperationSteps {
+public:
+    virtual ~OperationSteps() = default;
+    // The hidden name (".moravel-<hex>.part") under which a copy is made before it takes its
+    // real name.
+    virtual QByteArray temporaryName() = 0;
+    // A moved item's copy has taken its real name at the destination; the source is removed
+    // next.
+    virtual void placed(const QByteArray& arrivedName) = 0;
+};
+
+// The path of the entry `name` of the folder held open as `folderFd`. The system reaches it
+// through the open folder, whatever has become of the folder's path since it was opened.
+QByteArray entryOf(int folderFd, const QByteArray& name);
+
 // The file operations through which every item of the user is moved, copied, deleted or
 // trashed, one item per call. Paths are the file system's bytes, never text decoded and encoded
 // again. A name taken at the destination gives the arriving item a new name ("name (2).ext",
@@ -23,22 +40,29 @@ class ShellOperations {
 public:
     explicit ShellOperations(Prompts& prompts) : m_prompts(prompts) {}
 
-    // Moves the item into `destinationFolder`.
+    // Reports the steps of the operations that follow to `steps` (none when null).
+    void setSteps(OperationSteps* steps) { m_steps = steps; }
+
+    // Moves the item into `destinationFolder`. `knownAs` is the item's path as the user knows
+    // it, for messages, when `source` reaches it through an open folder (entryOf).
     bool shellMove(const QByteArray& source, const QByteArray& destinationFolder,
-                   Arrival* arrival = nullptr);
+                   Arrival* arrival = nullptr, const QByteArray& knownAs = {});
     // The same, the item arriving as `name` (or a free name after it) rather than under its own:
     // what comes back from the trash takes its old name again.
     bool shellMoveAs(const QByteArray& source, const QByteArray& destinationFolder,
-                     const QByteArray& name, Arrival* arrival = nullptr);
+                     const QByteArray& name, Arrival* arrival = nullptr,
+                     const QByteArray& knownAs = {});
     // Copies the item into the folder `destination`; when `destination` is the full path of a
     // file that does not exist, the single file is copied under that name.
     bool shellCopy(const QByteArray& source, const QByteArray& destination,
                    QByteArray* arrivedName = nullptr);
-    // Moves the item to the trash (recycle) or removes it for good.
-    bool shellDelete(const QByteArray& path, bool recycle);
+    // Moves the item to the trash (recycle) or removes it for good. `knownAs` as for shellMove;
+    // the trash records it as the place the item came from.
+    bool shellDelete(const QByteArray& path, bool recycle, const QByteArray& knownAs = {});
 
 private:
     Prompts& m_prompts;
+    OperationSteps* m_steps = nullptr;
 };
 
 } // namespace moravel

@@ -17,6 +17,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace moravel {
 
@@ -48,6 +49,18 @@ bool isDotOrDotDot(const char* name) {
 
 } // namespace
 
+bool identify(task& item) {
+    struct stat folder {};
+    struct stat entry {};
+    if (::lstat(QFile::encodeName(item.sourceFolder).constData(), &folder) != 0 ||
+        ::lstat(item.nativePath().constData(), &entry) != 0) {
+        return false;
+    }
+    item.folderIdentity = EntryIdentity::of(folder);
+    item.identity = EntryIdentity::of(entry);
+    return true;
+}
+
 bool taskManager::scanDesktops(const global& state, ShellInfo& shellInfo, errorControl& error) {
     // Each desktop is looked up on its own, so that a failed lookup of one leaves the other.
     const QString userDesktop = desktopFolder(state.locations(), false);
@@ -72,15 +85,30 @@ void taskManager::scanFolder(const global& state, ShellInfo& shellInfo, const QS
         return;
     }
     const QByteArray nativeFolder = QFile::encodeName(folder);
-    const std::unique_ptr<DIR, DirCloser> dir(::opendir(nativeFolder.constData()));
-    if (!dir) {
+    // The folder is read through one handle, and its identity goes with every item, so that a
+    // run acts only inside the very folder that was read.
+    const int openedFd =
+        ::open(nativeFolder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (openedFd < 0) {
         return;
     }
+    struct stat folderStatus {};
+    if (::fstat(openedFd, &folderStatus) != 0) {
+        ::close(openedFd);
+        return;
+    }
+    const std::unique_ptr<DIR, DirCloser> dir(::fdopendir(openedFd));
+    if (!dir) {
+        ::close(openedFd);
+        return;
+    }
+    const EntryIdentity folderIdentity = EntryIdentity::of(folderStatus);
     const int dirFd = ::dirfd(dir.get());
     const QSet<QString> ignored = ignoredAsListed(state);
 
     while (const dirent* entry = ::readdir(dir.get())) {
-        if (isDotOrDotDot(entry->d_name)) {
+        // A copy of Moravel's own that a kill cut short is no item of the user's.
+        if (isDotOrDotDot(entry->d_name) || isMoravelTemporaryName(entry->d_name)) {
             continue;
         }
         // Links are never followed: a link is an item of its own with the link's own data.
@@ -104,6 +132,8 @@ void taskManager::scanFolder(const global& state, ShellInfo& shellInfo, const QS
         item->modified = fileTimeToLocalDateTime(info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
         item->accessed = fileTimeToLocalDateTime(info.st_atim.tv_sec, info.st_atim.tv_nsec);
         item->desktop = desktop;
+        item->identity = EntryIdentity::of(info);
+        item->folderIdentity = folderIdentity;
         plan(state, ignored, *item);
         addTask(std::move(item));
     }

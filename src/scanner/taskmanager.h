@@ -15,6 +15,10 @@ class ShellInfo;
 class errorControl;
 class global;
 
+// Takes the identity of the item and of its folder from the disk as it is now, as a scan does.
+// False when either cannot be looked at.
+bool identify(task& item);
+
 // One folder offered as a "Move to" destination.
 class action {
 public:

@@ -142,15 +142,21 @@ logLine& global::newLogLine() {
 
 bool global::logAction(const QByteArray& itemName, const QString& destinationFolder,
                        ActionKind action) {
+    return logActionOf(nroOperacion, itemName, destinationFolder, action, m_clock.nowValue());
+}
+
+bool global::logActionOf(std::int32_t run, const QByteArray& itemName,
+                         const QString& destinationFolder, ActionKind action,
+                         DateTimeValue cleanedAt) {
     if (action == actions::Leave) {
         return true;
     }
     logLine& record = newLogLine();
-    record.operationNumber = nroOperacion;
+    record.operationNumber = run;
     record.setItemName(itemName);
     record.destinationFolder = destinationFolder;
     record.performedAction = action;
-    record.cleanedAt = m_clock.nowValue();
+    record.cleanedAt = cleanedAt;
     return writeRecords();
 }
 

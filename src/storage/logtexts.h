@@ -30,4 +30,12 @@ inline QString logNotRead(const QString& path, const QString& reason) {
         .arg(path, reason);
 }
 
+// The journal that lets a start after a kill finish what was under way cannot be written: the
+// run touches nothing, since an item cut short could not be found again.
+inline QString journalCannotBeWritten(const QString& path, const QString& reason) {
+    return QStringLiteral("The journal \"%1\" cannot be written: %2. Moravel touches no item "
+                          "until it can.")
+        .arg(path, reason);
+}
+
 } // namespace moravel::logtexts

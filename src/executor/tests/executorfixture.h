@@ -58,6 +58,7 @@ public:
         } else {
             writeFile(path, name.toUtf8());
         }
+        identify(*item);
         plan.tasks.push_back(std::move(item));
         return *plan.tasks.back();
     }

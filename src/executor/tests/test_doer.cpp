@@ -288,10 +288,13 @@ void TestDoer::failedItem_getsNoRecordAndStaysInTheNextPlan() {
     doer run;
     QVERIFY(run.execute(plan, f.state, error, f.prompts, f.progress, f.shell));
 
-    QCOMPARE(run.failedItems, 4);
+    QCOMPARE(run.failedItems, 3);
+    QCOMPARE(run.changedItems, 1); // gone since the plan was made
     QCOMPARE(f.prompts.messages.size(), 4); // each failure told, naming its item
     QVERIFY(f.prompts.messages[0].contains(QStringLiteral("nowhere.txt")));
-    QVERIFY(f.prompts.messages[1].contains(QStringLiteral("vanished.txt")));
+    QCOMPARE(f.prompts.messages[1],
+             QStringLiteral("\"vanished.txt\" changed since the plan was made, so it was left "
+                            "on the desktop."));
     QVERIFY(f.prompts.messages[2].contains(QStringLiteral("relative.txt")));
     QVERIFY(f.prompts.messages[3].contains(QStringLiteral("no folder.txt")));
     QCOMPARE(f.state.logLines.size(), std::size_t(1));
@@ -530,6 +533,7 @@ void TestDoer::moravelsOwnFolders_neverTaken() {
     entry->isFolder = true;
     entry->action = ActionKind(action);
     entry->destination = target;
+    QVERIFY(identify(*entry));
     plan.tasks.push_back(std::move(entry));
     f.add(plan, DesktopKind::User, QStringLiteral("other.txt"), actions::Archive);
 

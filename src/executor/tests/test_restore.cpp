@@ -310,6 +310,7 @@ void TestRestore::recycled_putBackOutOfTheTrash() {
     taskManager second;
     f.add(second, DesktopKind::User, QStringLiteral("draft.txt"), actions::Recycle);
     f.writeFile(f.userDesktop() + QStringLiteral("/draft.txt"), "the later draft");
+    QVERIFY(identify(*second.tasks.back()));
     QVERIFY(doer().execute(second, f.state, error, f.prompts, f.progress, f.shell));
     QCOMPARE(f.state.logLines.size(), std::size_t(2));
     const QString original = f.userDesktop() + QStringLiteral("/draft.txt");

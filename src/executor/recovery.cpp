@@ -1,0 +1,224 @@
+#include "executor/recovery.h"
+
+#include "engine/errorcontrol.h"
+#include "executor/texts.h"
+#include "platform/filetree.h"
+#include "platform/locations.h"
+#include "platform/prompts.h"
+#include "platform/trash.h"
+#include "storage/global.h"
+#include "storage/journal.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace moravel {
+
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+bool exists(const QByteArray& path, struct stat* status = nullptr) {
+    struct stat ignored {};
+    return ::lstat(path.constData(), status != nullptr ? status : &ignored) == 0;
+}
+
+// The name of the entry of `folder` that is the object `device`/`inode`; empty when none is.
+QByteArray entryWithIdentity(const QByteArray& folder, std::uint64_t device, std::uint64_t inode) {
+    const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.constData()));
+    if (!dir) {
+        return {};
+    }
+    while (const dirent* entry = ::readdir(dir.get())) {
+        if (static_cast<std::uint64_t>(entry->d_ino) != inode) {
+            continue;
+        }
+        struct stat status {};
+        if (::fstatat(::dirfd(dir.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            static_cast<std::uint64_t>(status.st_dev) == device &&
+            static_cast<std::uint64_t>(status.st_ino) == inode) {
+            return QByteArray(entry->d_name);
+        }
+    }
+    return {};
+}
+
+bool isRecorded(const global& state, const JournalStep& step, const QByteArray& name,
+                const QString& destination) {
+    for (auto it = state.logLines.rbegin(); it != state.logLines.rend(); ++it) {
+        const logLine& record = **it;
+        if (record.operationNumber == step.run && record.performedAction == step.action &&
+            record.destinationFolder == destination && record.itemNameBytes() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class Recovery {
+public:
+    Recovery(global& state) : m_state(state) {}
+
+    void clean(const JournalStep& step, const QByteArray& placedName) {
+        const QByteArray source = step.folder + '/' + step.name;
+        const QByteArray destination = QFile::encodeName(step.destination);
+        const bool moves =
+            step.action == actions::Archive || step.action == actions::MoveToFolder;
+        if (moves && !destination.isEmpty()) {
+            removeCopy(destination + '/' + step.temporaryName(), step.destination);
+        }
+        struct stat status {};
+        const bool atSource = exists(source, &status) &&
+                              static_cast<std::uint64_t>(status.st_dev) == step.device &&
+                              static_cast<std::uint64_t>(status.st_ino) == step.inode;
+        if (atSource) {
+            stillOnDesktop(step, source, status, placedName);
+            return;
+        }
+        switch (step.action) {
+        case actions::Archive:
+        case actions::MoveToFolder: {
+            QByteArray arrived = placedName;
+            if (arrived.isEmpty() || !exists(destination + '/' + arrived)) {
+                arrived = entryWithIdentity(destination, step.device, step.inode);
+            }
+            if (!arrived.isEmpty()) {
+                record(step, arrived, step.destination, texts::nowIn(step.destination));
+            }
+            break;
+        }
+        case actions::Recycle:
+            if (trashEntryByIdentity(source, step.device, step.inode)) {
+                record(step, step.name, {}, texts::nowInTrash());
+            }
+            break;
+        case actions::Delete:
+            record(step, step.name, {}, texts::nowDeleted());
+            break;
+        default:
+            break;
+        }
+    }
+
+    void restore(const JournalStep& step) {
+        removeCopy(step.folder + '/' + step.temporaryName(), QFile::decodeName(step.folder));
+    }
+
+    RecoveryReport report;
+    QStringList lines;
+
+private:
+    // The item is still where the plan found it.
+    void stillOnDesktop(const JournalStep& step, const QByteArray& source,
+                        const struct stat& status, const QByteArray& placedName) {
+        const QByteArray destination = QFile::encodeName(step.destination);
+        if (!placedName.isEmpty() && exists(destination + '/' + placedName)) {
+            // The copy is whole at its destination and part of the source may be gone already:
+            // the move the person confirmed is finished.
+            filetree::Failure failure;
+            if (filetree::removeItem(AT_FDCWD, source, false, failure)) {
+                ++report.finished;
+                record(step, placedName, step.destination, texts::nowIn(step.destination));
+            } else {
+                lines += texts::recoveredLeftOnDesktop(QFile::decodeName(step.name));
+            }
+            return;
+        }
+        if (step.action == actions::Recycle) {
+            // The trash's record was written before the item was to follow it.
+            for (const TrashEntry& entry : trashEntriesOf(source)) {
+                if (!exists(entry.file)) {
+                    ::unlink(entry.info.constData());
+                }
+            }
+        } else if (step.action == actions::Delete && S_ISDIR(status.st_mode)) {
+            lines += texts::recoveredLeftOnDesktop(QFile::decodeName(step.name));
+        }
+    }
+
+    void removeCopy(const QByteArray& copy, const QString& folder) {
+        if (!exists(copy)) {
+            return;
+        }
+        filetree::Failure failure;
+        if (filetree::removeItem(AT_FDCWD, copy, true, failure)) {
+            ++report.copiesRemoved;
+            lines += texts::recoveredCopyRemoved(folder);
+        }
+    }
+
+    void record(const JournalStep& step, const QByteArray& name, const QString& destination,
+                const QString& whereNow) {
+        if (isRecorded(m_state, step, name, destination)) {
+            return;
+        }
+        const DateTimeValue cleanedAt =
+            toDateTimeValue(QDateTime::fromMSecsSinceEpoch(step.msecsSinceEpoch));
+        m_state.logActionOf(step.run, name, destination, step.action, cleanedAt);
+        ++report.recorded;
+        lines += texts::recoveredRecorded(QFile::decodeName(name), whereNow);
+    }
+
+    global& m_state;
+};
+
+} // namespace
+
+RecoveryReport recoverInterruptedWork(global& state, Prompts& prompts) {
+    const QString path = Journal::pathIn(state.locations().dataFolder());
+    std::vector<JournalStep> steps;
+    QString reason;
+    if (path.isEmpty()) {
+        return {};
+    }
+    if (!Journal::read(path, steps, reason)) {
+        RecoveryReport report;
+        report.failed = true;
+        prompts.showMessage(texts::recoveryFailed(reason));
+        return report;
+    }
+    if (steps.empty()) {
+        // Lines that did not read are of no use to anyone; an empty file stays as it is.
+        if (QFileInfo::exists(path) && QFileInfo(path).size() > 0) {
+            QFile(path).resize(0);
+        }
+        return {};
+    }
+    QHash<QByteArray, QByteArray> placed;
+    for (const JournalStep& step : steps) {
+        if (step.kind == JournalStep::Kind::Placed) {
+            placed.insert(step.token, step.name);
+        }
+    }
+    Recovery recovery(state);
+    for (const JournalStep& step : steps) {
+        if (step.kind == JournalStep::Kind::Clean) {
+            recovery.clean(step, placed.value(step.token));
+        } else if (step.kind == JournalStep::Kind::Restore) {
+            recovery.restore(step);
+        }
+    }
+    RecoveryReport report = recovery.report;
+    errorControl error;
+    // The journal goes only once the records it led to are durable.
+    if (!state.writeLog(error) || !QFile(path).resize(0)) {
+        report.failed = true;
+        recovery.lines += texts::recoveryFailed(error.message);
+    }
+    if (!recovery.lines.isEmpty()) {
+        prompts.showMessage(texts::recoveredHeading() + u'\n' + recovery.lines.join(u'\n'));
+    }
+    return report;
+}
+
+} // namespace moravel

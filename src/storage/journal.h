@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/actionkind.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace moravel {
+
+class errorControl;
+
+// One line of the journal: what was about to happen to one item.
+struct JournalStep {
+    enum class Kind {
+        Clean,   // an item of the desktop is about to be archived, moved, trashed or deleted
+        Placed,  // the copy of an item moved to another file system has taken its real name
+        Restore, // a copy is about to be made on the desktop
+    };
+    Kind kind = Kind::Clean;
+    QByteArray token; // names the operation, and the hidden copy it may leave behind
+    std::int32_t run = 0;
+    ActionKind action = actions::Leave;
+    std::uint64_t device = 0; // the item as the plan saw it
+    std::uint64_t inode = 0;
+    QByteArray folder; // the folder the item is in (Clean) or comes to (Restore)
+    QByteArray name;   // its name there (Clean); its name at the destination (Placed)
+    QString destination;
+    std::int64_t msecsSinceEpoch = 0;
+
+    // The hidden name under which the operation makes its copy.
+    QByteArray temporaryName() const { return ".moravel-" + token + ".part"; }
+};
+
+// The write-ahead journal of the operations that change the user's files, "Moravel.journal" in
+// the data folder. Before an item is touched, one line says what is about to happen to it, so
+// that a kill at any instant leaves enough behind for the next start to finish the item or to
+// clear its traces away. Each line is one write at the end of the file: it is in the file
+// whatever happens to the process next. Emptied once a command has ended and its records are
+// durable.
+class Journal {
+public:
+    Journal() = default;
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+    ~Journal();
+
+    // The journal's file in the data folder; empty when there is none.
+    static QString pathIn(const QString& dataFolder);
+
+    // Opens the journal for appending, creating it (owner-only). False with the reason in
+    // `error`: nothing may then be touched.
+    bool open(const QString& path, errorControl& error);
+    bool isOpen() const { return m_fd >= 0; }
+
+    // A new operation's token: 16 hexadecimal digits.
+    static QByteArray newToken();
+
+    // Each writes one line; false when it could not be written (the reason in lastError()).
+    bool write(const JournalStep& step);
+    // Empties the journal: every step in it has been finished or cleared.
+    bool clear();
+    void close();
+    QString lastError() const { return m_lastError; }
+
+    // The steps of the journal at `path`, in order; lines that do not read are passed over.
+    // False when the file exists but cannot be read.
+    static bool read(const QString& path, std::vector<JournalStep>& steps, QString& reason);
+
+    // The line of a step, and the step of a line (false for one that does not read).
+    static QByteArray lineOf(const JournalStep& step);
+    static bool parse(const QByteArray& line, JournalStep& step);
+
+private:
+    int m_fd = -1;
+    QString m_lastError;
+};
+
+} // namespace moravel
