@@ -192,11 +192,12 @@ bool openHomeTrash(const Place& folder, OpenTrash& opened) {
 // stays on that mount (no path is followed, so a renamed or replaced path changes nothing).
 // `depth` receives the number of steps up.
 Fd topOfMount(int fd, const Place& folder, int& depth) {
-    Fd current(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+    // Path handles: climbing needs no right to read the folders above, only to pass them.
+    Fd current(::openat(fd, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     Place here = folder;
     depth = 0;
     while (current.valid()) {
-        Fd parent(::openat(current.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        Fd parent(::openat(current.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
         Place above;
         if (!parent.valid() || !placeOf(parent.get(), "", AT_EMPTY_PATH, above)) {
             return Fd();
