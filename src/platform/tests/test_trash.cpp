@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -311,6 +312,28 @@ private Q_SLOTS:
         if (haveTrashCli()) {
             QCOMPARE(listedAs(item).size(), 2);
         }
+    }
+
+    // A file in the trash without an info file (left by a tool that was stopped part-way) is
+    // never replaced: the item takes the next free name and the stray stays as it was.
+    void passesOverStrayFile() {
+        QTemporaryDir dir(QDir::homePath() + u"/trash-test-XXXXXX"_s);
+        const QByteArray desk = folderIn(dir, "desk");
+        const QByteArray name = "stray-" + QFileInfo(dir.path()).fileName().toUtf8() + ".txt";
+        const QByteArray stray = homeTrash() + "/files/" + name;
+        QVERIFY(QDir().mkpath(QFile::decodeName(homeTrash() + "/files")));
+        QVERIFY(writeFile(stray, "stray"));
+        QVERIFY(writeFile(desk + '/' + name, "mine"));
+
+        const OpenFolder folder(desk);
+        TrashedItem trashed;
+        QString reason;
+        QVERIFY2(moveToTrash(folder.fd(), name, desk + '/' + name, &trashed, reason),
+                 qPrintable(reason));
+        QCOMPARE(nameOf(trashed.file), name + ".2");
+        QCOMPARE(contents(trashed.file), "mine"_ba);
+        QCOMPARE(contents(stray), "stray"_ba);
+        QVERIFY(!exists(homeTrash() + "/info/" + name + ".trashinfo"));
     }
 
     // The open folder is the one acted on, whatever its path leads to later: renamed, with a
