@@ -38,6 +38,10 @@ inline QString insideItself() {
 inline QString changedMeanwhile() {
     return QStringLiteral("the item changed while it was being copied");
 }
+// %1 is the system's reason why no trash could be opened or made there.
+inline QString noTrashHere() {
+    return QStringLiteral("there is no trash on its file system, and none could be made (%1)");
+}
 inline QString noFreeName() {
     return QStringLiteral("no free name was found in the destination folder");
 }
