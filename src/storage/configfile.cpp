@@ -61,6 +61,9 @@ struct ConfigBaseline {
     // the setting keeps that value.
     std::array<std::optional<QString>, 12> unreadText;
     std::array<QString, 12> keptText;
+    // Settings a file being read gave a value they took: a broken later duplicate of the key
+    // then leaves that value in place (and is not written back).
+    std::array<bool, 12> taken{};
 };
 
 namespace {
@@ -439,9 +442,12 @@ void readSetting(global& state, Key which, const QString& text, ConfigBaseline& 
     }
     const std::optional<std::int32_t> value = integerOf(text);
     if (!value || !settingTakes(which, *value)) {
-        baseline.unreadText[index] = text;
+        if (!baseline.taken[index]) {
+            baseline.unreadText[index] = text;
+        }
         return;
     }
+    baseline.taken[index] = true;
     switch (which) {
     case Key::reglaCreacionCarpeta:
         state.reglaCreacionCarpeta = low8(*value);
@@ -804,6 +810,7 @@ bool global::mergeChangedConfiguration(const QString& path, errorControl& error)
     // A setting changed here wins; one left alone here takes the file's value.
     for (std::size_t i = 0; i < keyNames.size(); ++i) {
         if (mine.items[i] == base.items[i] && disk.items[i] != mine.items[i]) {
+            baseline.taken[i] = false;
             readSetting(*this, static_cast<Key>(i), disk.items[i], baseline);
             if (baseline.unreadText[i]) {
                 baseline.keptText[i] = fieldTexts(*this)[i];
