@@ -24,14 +24,19 @@ inline QString conditionJoin() {
 inline QString nameLike(const QString& mask) {
     return QStringLiteral("name like ") + mask;
 }
-inline QString sizeAbove(qint32 megabytes) {
-    return QStringLiteral("size>%1 MB").arg(megabytes);
+// The number is given as text: a hand-edited file's value that is no number is shown as it is.
+inline QString sizeAbove(const QString& megabytes) {
+    return QStringLiteral("size>") + megabytes + QStringLiteral(" MB");
 }
-inline QString lastChangeBefore(qint32 days) {
-    return QStringLiteral("last change before %1 days ago").arg(days);
+inline QString lastChangeBefore(const QString& days) {
+    return QStringLiteral("last change before ") + days + QStringLiteral(" days ago");
 }
-inline QString lastAccessBefore(qint32 days) {
-    return QStringLiteral("last access before %1 days ago").arg(days);
+inline QString lastAccessBefore(const QString& days) {
+    return QStringLiteral("last access before ") + days + QStringLiteral(" days ago");
+}
+// Follows the description of a condition whose number could not be read.
+inline QString neverHolds(qint32 largest) {
+    return QStringLiteral(" (not a whole number from 0 to %1: holds for no item)").arg(largest);
 }
 inline QString isFolder() {
     return QStringLiteral("is folder");

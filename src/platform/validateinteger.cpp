@@ -11,6 +11,44 @@ namespace {
 QString notAnIntegerSuffix() {
     return QStringLiteral(" must be an integer");
 }
+QString negativeSuffix() {
+    return QStringLiteral(" must not be negative");
+}
+QString tooLargeSuffix(qint32 largest) {
+    return QStringLiteral(" must be at most %1").arg(largest);
+}
+
+// Whether the text has the form of an integer, whatever its size.
+bool looksLikeInteger(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ') {
+        ++i;
+    }
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        ++i;
+    }
+    bool hex = false;
+    if (i < text.size() && text[i] == u'$') {
+        hex = true;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == u'0' &&
+               (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i == text.size()) {
+        return false;
+    }
+    for (; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        const bool digit = (u >= u'0' && u <= u'9') ||
+                           (hex && ((u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F')));
+        if (!digit) {
+            return false;
+        }
+    }
+    return true;
+}
 
 int hexDigitValue(char16_t u) {
     if (u >= u'0' && u <= u'9') {
@@ -102,6 +140,21 @@ bool validateInteger(const QString& text, const QString& label, Prompts& prompts
         return true;
     }
     prompts.showMessage(label + notAnIntegerSuffix());
+    return false;
+}
+
+bool validateCount(const QString& text, const QString& label, qint32 largest, Prompts& prompts) {
+    const std::optional<qint32> value = parseInteger(text);
+    if (value && *value >= 0 && *value <= largest) {
+        return true;
+    }
+    if (!value && !looksLikeInteger(text)) {
+        prompts.showMessage(label + notAnIntegerSuffix());
+    } else if (text.trimmed().startsWith(u'-')) {
+        prompts.showMessage(label + negativeSuffix());
+    } else {
+        prompts.showMessage(label + tooLargeSuffix(largest));
+    }
     return false;
 }
 

@@ -24,4 +24,9 @@ std::optional<qint32> parseInteger(QByteArrayView text);
 // box "<label> must be an integer" and returns false.
 bool validateInteger(const QString& text, const QString& label, Prompts& prompts);
 
+// True when `text` is an integer as `parseInteger` reads it from 0 to `largest`; otherwise
+// shows why not: "<label> must be an integer", "<label> must not be negative" or "<label> must
+// be at most <largest>", and returns false.
+bool validateCount(const QString& text, const QString& label, qint32 largest, Prompts& prompts);
+
 } // namespace moravel

@@ -26,6 +26,46 @@
 
 namespace moravel {
 
+// Which file a configuration file is: a write by anyone changes one of these.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileIdentity& other) const {
+        const auto same = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        return exists == other.exists && device == other.device && inode == other.inode &&
+               size == other.size && same(modified, other.modified) && same(changed, other.changed);
+    }
+};
+
+// The parts of a configuration that change one by one: each setting's text as the file holds
+// it, each rule (as a key that two equal rules share) and the ignore entries.
+struct ConfigImage {
+    std::array<QString, 12> items;
+    std::vector<QString> ruleKeys;
+    QStringList ignores;
+};
+
+struct ConfigBaseline {
+    // The file as this state last read or wrote it, and what it held then.
+    FileIdentity file;
+    ConfigImage image;
+    // Settings the file held in a form the setting does not take: the text as read, and the
+    // text of the value the setting kept instead. The text goes back to the file for as long as
+    // the setting keeps that value.
+    std::array<std::optional<QString>, 12> unreadText;
+    std::array<QString, 12> keptText;
+    // Settings a file being read gave a value they took: a broken later duplicate of the key
+    // then leaves that value in place (and is not written back).
+    std::array<bool, 12> taken{};
+};
+
 namespace {
 
 // Limits of what the reader takes. The writer's own files are far inside them (depth 3, three
@@ -384,24 +424,30 @@ const QString fileAttr = QStringLiteral("file");
 const QString missing = QStringLiteral("-");
 const QString zero = QStringLiteral("0");
 
-void readItem(global& state, const QDomElement& item) {
-    const QString name = item.attribute(nameAttr, missing);
-    const auto key = std::find(keyNames.begin(), keyNames.end(), name);
-    if (key == keyNames.end()) {
+// Whether a setting takes `value`. The months of log to keep cannot be negative (the settings
+// dialog refuses that too); every other number is taken as the file's format reads it.
+bool settingTakes(Key which, std::int32_t value) {
+    return which != Key::mesesEnLog || value >= 0;
+}
+
+// Sets one setting from the text a file holds for it. A text the setting cannot take leaves
+// the setting as it was and is kept in `baseline`, to be written back as it was read for as
+// long as the setting is not changed.
+void readSetting(global& state, Key which, const QString& text, ConfigBaseline& baseline) {
+    const auto index = static_cast<std::size_t>(which);
+    baseline.unreadText[index].reset();
+    if (which == Key::rutaRepositorio) {
+        state.rutaRepositorio = text;
         return;
     }
-    const auto which = static_cast<Key>(key - keyNames.begin());
-    if (which == Key::rutaRepositorio) {
-        // A missing value would otherwise stand as the relative folder "-".
-        if (item.hasAttribute(valueAttr)) {
-            state.rutaRepositorio = item.attribute(valueAttr);
+    const std::optional<std::int32_t> value = integerOf(text);
+    if (!value || !settingTakes(which, *value)) {
+        if (!baseline.taken[index]) {
+            baseline.unreadText[index] = text;
         }
         return;
     }
-    const std::optional<std::int32_t> value = integerOf(item.attribute(valueAttr, missing));
-    if (!value) {
-        return; // not a number: the setting keeps what it had
-    }
+    baseline.taken[index] = true;
     switch (which) {
     case Key::reglaCreacionCarpeta:
         state.reglaCreacionCarpeta = low8(*value);
@@ -441,6 +487,34 @@ void readItem(global& state, const QDomElement& item) {
     }
 }
 
+void readItem(global& state, const QDomElement& item, ConfigBaseline& baseline) {
+    const QString name = item.attribute(nameAttr, missing);
+    const auto key = std::find(keyNames.begin(), keyNames.end(), name);
+    if (key == keyNames.end()) {
+        return;
+    }
+    const auto which = static_cast<Key>(key - keyNames.begin());
+    // A missing archive folder would otherwise stand as the relative folder "-".
+    if (which == Key::rutaRepositorio && !item.hasAttribute(valueAttr)) {
+        return;
+    }
+    readSetting(state, which, item.attribute(valueAttr, missing), baseline);
+}
+
+// The megabytes or days of a condition. A text that is no whole number from 0 up (a fraction,
+// a negative number, one beyond 32 bits) is kept as it is: the condition then holds for
+// nothing, where a 0 in its place would have it take every item.
+void readConditionNumber(const QDomElement& element, const QString& attribute,
+                         ruleCondition& condition, std::int32_t& field) {
+    const QString text = element.hasAttribute(attribute) ? element.attribute(attribute) : zero;
+    const std::optional<std::int32_t> value = integerOf(text);
+    if (value && isConditionNumber(*value)) {
+        field = *value;
+    } else {
+        condition.unreadNumber = text;
+    }
+}
+
 void readRule(global& state, const QDomElement& element) {
     rule& r = state.newRule();
     // Anything but one of the six actions or "not chosen" stays unchosen: the plan passes
@@ -466,11 +540,11 @@ void readRule(global& state, const QDomElement& element) {
             condition.mask = c.attribute(maskAttr, QStringLiteral("*.*"));
             break;
         case conditions::SizeAbove:
-            condition.size = integerAttribute(c, sizeAttr, zero).value_or(condition.size);
+            readConditionNumber(c, sizeAttr, condition, condition.size);
             break;
         case conditions::ModifiedBefore:
         case conditions::AccessedBefore:
-            condition.time = integerAttribute(c, timeAttr, zero).value_or(condition.time);
+            readConditionNumber(c, timeAttr, condition, condition.time);
             break;
         default:
             break;
@@ -478,8 +552,9 @@ void readRule(global& state, const QDomElement& element) {
     }
 }
 
-// Takes the settings, rules and ignore entries of a parsed document into `state`.
-void applyDocument(global& state, const QDomDocument& document) {
+// Takes the settings, rules and ignore entries of a parsed document into `state`; what the
+// settings could not take goes to `baseline`.
+void applyDocument(global& state, const QDomDocument& document, ConfigBaseline& baseline) {
     const QString itemTag = QStringLiteral("ITEM");
     const QString ruleTag = QStringLiteral("RULE");
     const QString ignoreTag = QStringLiteral("IGNORE");
@@ -488,7 +563,7 @@ void applyDocument(global& state, const QDomDocument& document) {
     forEachDescendant(document.documentElement(), [&](const QDomElement& element) {
         const QString tag = element.tagName();
         if (tag == itemTag) {
-            readItem(state, element);
+            readItem(state, element, baseline);
         } else if (tag == ruleTag) {
             ruleElements.push_back(element);
         } else if (tag == ignoreTag) {
@@ -566,6 +641,106 @@ bool readDocument(const QString& path, QDomDocument& document, errorControl& err
     return parseDocument(bytes, path, document, error);
 }
 
+FileIdentity identityOf(const QString& path) {
+    FileIdentity identity;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        return identity;
+    }
+    identity.exists = true;
+    identity.device = st.st_dev;
+    identity.inode = st.st_ino;
+    identity.size = st.st_size;
+    identity.modified = st.st_mtim;
+    identity.changed = st.st_ctim;
+    return identity;
+}
+
+// The settings' values as the writer writes them, in the file's order.
+std::array<QString, 12> fieldTexts(const global& state) {
+    const auto number = [](auto value) { return QString::number(value); };
+    const auto flag = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
+    return {
+        number(state.reglaCreacionCarpeta), state.rutaRepositorio,
+        number(state.opcionRecordatorio),   number(state.mesesEnLog),
+        number(state.nroOperacion),         flag(state.iniciarConWindows),
+        flag(state.includeFolders),         number(state.shortcutChoice),
+        number(state.folderChoice),         number(state.bigFileChoice),
+        flag(state.chkForUpdates),          number(state.uniqueId),
+    };
+}
+
+// The settings' texts for the file: a value the file held in a form its setting could not take
+// goes back as it was read while the setting still keeps what it kept then.
+std::array<QString, 12> itemTexts(const global& state, const ConfigBaseline* baseline) {
+    std::array<QString, 12> texts = fieldTexts(state);
+    if (baseline != nullptr) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (baseline->unreadText[i] && texts[i] == baseline->keptText[i]) {
+                texts[i] = *baseline->unreadText[i];
+            }
+        }
+    }
+    return texts;
+}
+
+// Remembers, for each setting that could not take its text, the value it kept instead.
+void noteKeptValues(const global& state, ConfigBaseline& baseline) {
+    baseline.keptText = fieldTexts(state);
+}
+
+QString numberText(const ruleCondition& c, std::int32_t value) {
+    return c.unreadNumber.value_or(QString::number(value));
+}
+
+// Two rules have the same key exactly when the file holds them alike.
+QString ruleKey(const rule& r) {
+    // U+0001 cannot occur in any text the file holds, so the pieces cannot run together.
+    const QChar separator(1);
+    QString key = QString::number(r.action);
+    if (r.action == actions::MoveToFolder) {
+        key += separator + r.folder;
+    }
+    for (const auto& c : r.conditions) {
+        if (!c) {
+            continue;
+        }
+        key += separator + QString::number(c->type) + u':';
+        switch (c->type) {
+        case conditions::NameMask:
+            key += c->mask;
+            break;
+        case conditions::SizeAbove:
+            key += numberText(*c, c->size);
+            break;
+        case conditions::ModifiedBefore:
+        case conditions::AccessedBefore:
+            key += numberText(*c, c->time);
+            break;
+        default:
+            break;
+        }
+    }
+    return key;
+}
+
+ConfigImage imageOf(const global& state, const ConfigBaseline* baseline) {
+    ConfigImage image;
+    image.items = itemTexts(state, baseline);
+    image.ruleKeys.reserve(state.rules.size());
+    for (const auto& r : state.rules) {
+        image.ruleKeys.push_back(ruleKey(*r));
+    }
+    for (const QString& entry : state.ignoreList) {
+        image.ignores.append(upperAscii(entry));
+    }
+    return image;
+}
+
+template <typename List, typename Value> bool holds(const List& list, const Value& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
 } // namespace
 
 // ---- global ---------------------------------------------------------------------------------
@@ -583,11 +758,15 @@ int global::loadConfiguration(errorControl& error, Prompts& prompts) {
     if (!QFileInfo::exists(path)) {
         return 2;
     }
+    // Taken before the read: a change made while reading then shows at the next save.
+    auto baseline = std::make_shared<ConfigBaseline>();
+    baseline->file = identityOf(path);
     QDomDocument document;
     if (!readDocument(path, document, error)) {
         return 1;
     }
-    applyDocument(*this, document);
+    applyDocument(*this, document, *baseline);
+    noteKeptValues(*this, *baseline);
     if (rules.empty()) {
         newRule().action = actions::Archive;
     }
@@ -602,14 +781,92 @@ int global::loadConfiguration(errorControl& error, Prompts& prompts) {
     if (uniqueId == 0) {
         uniqueId = newUniqueId();
     }
+    // What the file held, as this state holds it now: a later save writes what changed since.
+    baseline->image = imageOf(*this, baseline.get());
+    m_configBaseline = std::move(baseline);
     return 0;
 }
 
-bool global::saveConfiguration(errorControl& error) const {
+bool global::mergeChangedConfiguration(const QString& path, errorControl& error) {
+    QDomDocument document;
+    errorControl readError;
+    if (!readDocument(path, document, readError)) {
+        error.message = configtexts::changedFileUnreadable(path) + readError.message;
+        return false;
+    }
+    global theirs(m_locations, m_clock);
+    ConfigBaseline theirsBaseline;
+    applyDocument(theirs, document, theirsBaseline);
+    noteKeptValues(theirs, theirsBaseline);
+    if (theirs.rules.empty()) {
+        theirs.newRule().action = actions::Archive; // as a load would see the file
+    }
+    ConfigBaseline& baseline = *m_configBaseline;
+    const ConfigImage disk = imageOf(theirs, &theirsBaseline);
+    const ConfigImage& base = baseline.image;
+    const ConfigImage mine = imageOf(*this, &baseline);
+    const ReminderOption reminderBefore = opcionRecordatorio;
+
+    // A setting changed here wins; one left alone here takes the file's value.
+    for (std::size_t i = 0; i < keyNames.size(); ++i) {
+        if (mine.items[i] == base.items[i] && disk.items[i] != mine.items[i]) {
+            baseline.taken[i] = false;
+            readSetting(*this, static_cast<Key>(i), disk.items[i], baseline);
+            if (baseline.unreadText[i]) {
+                baseline.keptText[i] = fieldTexts(*this)[i];
+            }
+        }
+    }
+    // Rules: the file's when nothing changed here; when both sides changed them, this state's
+    // rules in their order, followed by the rules the file gained.
+    if (disk.ruleKeys != mine.ruleKeys) {
+        if (mine.ruleKeys == base.ruleKeys) {
+            rules = std::move(theirs.rules);
+        } else if (disk.ruleKeys != base.ruleKeys) {
+            for (std::size_t i = 0; i < theirs.rules.size(); ++i) {
+                const QString& key = disk.ruleKeys[i];
+                if (!holds(base.ruleKeys, key) && !holds(mine.ruleKeys, key)) {
+                    rules.push_back(std::move(theirs.rules[i]));
+                }
+            }
+        }
+    }
+    // Ignore entries likewise, the file's new entries after this state's.
+    if (disk.ignores != mine.ignores) {
+        if (mine.ignores == base.ignores) {
+            ignoreList = theirs.ignoreList;
+        } else if (disk.ignores != base.ignores) {
+            for (const QString& entry : disk.ignores) {
+                if (!holds(base.ignores, entry) && !holds(mine.ignores, entry)) {
+                    ignoreList.append(entry);
+                }
+            }
+        }
+    }
+    if (uniqueId == 0) {
+        uniqueId = newUniqueId();
+    }
+    if (opcionRecordatorio != reminderBefore && opcionRecordatorio != reminder::Never) {
+        nextReminder = nextReminderDate();
+    }
+    return true;
+}
+
+bool global::saveConfiguration(errorControl& error) {
     const QString folder = m_locations.dataFolder();
     if (!isUsableFolder(folder)) {
         error.message = logtexts::noDataFolder();
         return false;
+    }
+    const QString path = dataFile(folder, configFileName);
+    // A file changed since this state read or wrote it holds someone's edit: it is read
+    // again and only what changed here goes on top, instead of replacing it all.
+    if (m_configBaseline && m_configBaseline->file.exists) {
+        const FileIdentity now = identityOf(path);
+        if (now.exists && !(now == m_configBaseline->file) &&
+            !mergeChangedConfiguration(path, error)) {
+            return false;
+        }
     }
     // Refuse before writing anything: Qt's writer would drop what XML cannot hold and so store
     // a different folder or mask than the one the user chose.
@@ -638,13 +895,7 @@ bool global::saveConfiguration(errorControl& error) const {
     writer.writeStartElement(QStringLiteral("HTML"));
 
     const auto number = [](auto value) { return QString::number(value); };
-    const auto flag = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
-    const std::array<QString, 12> values{
-        number(reglaCreacionCarpeta), rutaRepositorio,        number(opcionRecordatorio),
-        number(mesesEnLog),           number(nroOperacion),   flag(iniciarConWindows),
-        flag(includeFolders),         number(shortcutChoice), number(folderChoice),
-        number(bigFileChoice),        flag(chkForUpdates),    number(uniqueId),
-    };
+    const std::array<QString, 12> values = itemTexts(*this, m_configBaseline.get());
     const QString itemTag = QStringLiteral("ITEM");
     const QString nameAttr = QStringLiteral("name");
     const QString valueAttr = QStringLiteral("value");
@@ -670,11 +921,11 @@ bool global::saveConfiguration(errorControl& error) const {
                 writer.writeAttribute(QStringLiteral("mask"), c->mask);
                 break;
             case conditions::SizeAbove:
-                writer.writeAttribute(QStringLiteral("size"), number(c->size));
+                writer.writeAttribute(QStringLiteral("size"), numberText(*c, c->size));
                 break;
             case conditions::ModifiedBefore:
             case conditions::AccessedBefore:
-                writer.writeAttribute(QStringLiteral("time"), number(c->time));
+                writer.writeAttribute(QStringLiteral("time"), numberText(*c, c->time));
                 break;
             default:
                 break;
@@ -701,7 +952,15 @@ bool global::saveConfiguration(errorControl& error) const {
     }
     bytes.append('\n');
 
-    return writeFileAtomically(dataFile(folder, configFileName), bytes, error);
+    if (!writeFileAtomically(path, bytes, error)) {
+        return false;
+    }
+    if (!m_configBaseline) {
+        m_configBaseline = std::make_shared<ConfigBaseline>();
+    }
+    m_configBaseline->file = identityOf(path);
+    m_configBaseline->image = imageOf(*this, m_configBaseline.get());
+    return true;
 }
 
 bool createDefaultConfiguration(const Locations& locations, const Clock& clock, Prompts& prompts) {

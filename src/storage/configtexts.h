@@ -84,6 +84,14 @@ inline QString inFile(const QString& path) {
     return QStringLiteral(" in \"%1\"").arg(path);
 }
 
+// Followed at once by the reason the file cannot be read.
+inline QString changedFileUnreadable(const QString& path) {
+    return QStringLiteral("\"%1\" was changed by another program since Moravel read it and "
+                          "cannot be read now, so it was not replaced; mend or remove it, then "
+                          "try again. ")
+        .arg(path);
+}
+
 // A text that XML 1.0 cannot hold (control characters, unpaired surrogates).
 inline QString unstorableText(const QString& text) {
     return QStringLiteral("\"%1\" holds a character that the configuration file cannot store")

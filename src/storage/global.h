@@ -22,6 +22,7 @@ class LineWriter;
 }
 class Prompts;
 class errorControl;
+struct ConfigBaseline;
 
 using ReminderOption = std::uint8_t;
 namespace reminder {
@@ -86,7 +87,12 @@ public:
     // Configuration file "cfg.mvk" in the data folder: 0 read, 1 failed (message in `error`),
     // 2 no file yet. `prompts` shows a log read failure and the migration's copy errors.
     int loadConfiguration(errorControl& error, Prompts& prompts);
-    bool saveConfiguration(errorControl& error) const;
+    // Writes the state to the file. When the file changed on disk since this state last read
+    // or wrote it (a hand edit, another Moravel), it is read again first and what changed here
+    // goes on top of it: settings changed here win, the others take the file's values; rules and
+    // ignore entries added on either side are all kept. The state then holds what was written.
+    // A changed file that cannot be read is not replaced (false, reason in `error`).
+    bool saveConfiguration(errorControl& error);
 
     // Cleaning log "MVL.log" in the data folder. The file is only ever appended to: each record
     // reaches it as soon as its item has been cleaned, so that neither a crash nor a kill nor a
@@ -127,6 +133,9 @@ public:
     QString telemetryString() const;
 
 private:
+    // Reads the configuration file that changed on disk and takes into this state what changed
+    // there and not here. False, with the reason, when the file cannot be read.
+    bool mergeChangedConfiguration(const QString& path, errorControl& error);
     // Writes the records made in this session that the file does not hold yet.
     bool writeRecords();
 
@@ -141,6 +150,8 @@ private:
     // Why the log could not be read at start; empty when it read in full or there was none.
     QString m_logReadFailure;
     QString m_logWriteFailure;
+    // The configuration file as last read or written: what it held and which file it was.
+    std::shared_ptr<ConfigBaseline> m_configBaseline;
 };
 
 // Writes the first-run configuration, an empty log and the default archive folder. Messages

@@ -5,6 +5,7 @@
 #include "engine/rule.h"
 #include "executor/cleancommand.h"
 #include "executor/restorecommand.h"
+#include "platform/folderchecks.h"
 #include "platform/locations.h"
 #include "platform/shelloperations.h"
 #include "platform/urlopener.h"
@@ -167,7 +168,7 @@ TfrmMain::TfrmMain(MainWindowParts parts, QWidget* parent)
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] { close(); });
 
-    frmRuleEditor = new TfrmRuleEditor(*m_prompts, this);
+    frmRuleEditor = new TfrmRuleEditor(*m_prompts, this, &m_parts.locations);
     frmWarning = new TfrmWarning(this);
     // A child of the window, so that it stays on top of it while a run goes on.
     frmProgress = new TfrmProgress(this);
@@ -946,6 +947,12 @@ void TfrmMain::popUpItemClick(int command) {
     case tag::selectFolder: {
         QString folder = QDir::homePath();
         if (m_prompts->browseForFolder(folder)) {
+            // Moved to the desktop itself, an item would stay where it is.
+            if (const QString problem = moveToFolderProblem(folder, m_parts.locations);
+                !problem.isEmpty()) {
+                m_prompts->showMessage(problem);
+                return;
+            }
             changeAction(actions::MoveToFolder, folder);
             initActionPopup();
         }

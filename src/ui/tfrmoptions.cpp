@@ -1,6 +1,7 @@
 #include "ui/tfrmoptions.h"
 
 #include "engine/errorcontrol.h"
+#include "platform/folderchecks.h"
 #include "platform/prompts.h"
 #include "platform/validateinteger.h"
 #include "storage/global.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace moravel {
 
@@ -206,7 +209,13 @@ bool TfrmOptions::validate() {
         m_prompts.showMessage(texts::archiveFolderDoesNotExist());
         return false;
     }
-    return validateInteger(txtMonthLog->text(), texts::logMonthsLabel(), m_prompts);
+    const QString problem = archiveFolderProblem(txtRutaRepositorio->text(), m_state.locations());
+    if (!problem.isEmpty()) {
+        m_prompts.showMessage(problem);
+        return false;
+    }
+    return validateCount(txtMonthLog->text(), texts::logMonthsLabel(),
+                         std::numeric_limits<qint32>::max(), m_prompts);
 }
 
 void TfrmOptions::sto() {

@@ -1,7 +1,9 @@
 #include "ui/tfrmruleeditor.h"
 
 #include "engine/actionkind.h"
+#include "engine/maskmatcher.h"
 #include "engine/rule.h"
+#include "platform/folderchecks.h"
 #include "platform/prompts.h"
 #include "platform/validateinteger.h"
 #include "ui/placement.h"
@@ -39,9 +41,9 @@ void tickWhileFilled(QLineEdit* box, QCheckBox* check) {
 
 } // namespace
 
-TfrmRuleEditor::TfrmRuleEditor(Prompts& prompts, QWidget* parent)
+TfrmRuleEditor::TfrmRuleEditor(Prompts& prompts, QWidget* parent, const Locations* locations)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_prompts(prompts) {
+      m_prompts(prompts), m_locations(locations) {
     setWindowTitle(texts::ruleEditorCaption());
     setModal(true);
     resize(667, 341);
@@ -210,15 +212,16 @@ void TfrmRuleEditor::rtrConditions() {
             break;
         case conditions::SizeAbove:
             chkSizeBigger->setChecked(true);
-            txtSize->setText(QString::number(condition->size));
+            txtSize->setText(condition->unreadNumber.value_or(QString::number(condition->size)));
             break;
         case conditions::ModifiedBefore:
             chkLastModified->setChecked(true);
-            txtDaysMod->setText(QString::number(condition->time));
+            txtDaysMod->setText(condition->unreadNumber.value_or(QString::number(condition->time)));
             break;
         case conditions::AccessedBefore:
             chkLastAccessed->setChecked(true);
-            txtDaysAccesed->setText(QString::number(condition->time));
+            txtDaysAccesed->setText(
+                condition->unreadNumber.value_or(QString::number(condition->time)));
             break;
         case conditions::IsFolder:
             chkIsFolder->setChecked(true);
@@ -244,21 +247,38 @@ bool TfrmRuleEditor::validate() {
         m_prompts.showWarning(texts::selectAnAction());
         return false;
     }
+    // What the scan would refuse later is refused here, with the same message.
+    if (chkNameLike->isChecked()) {
+        try {
+            matchesMask(QString(), txtMask->text());
+        } catch (const InvalidMask& invalid) {
+            m_prompts.showMessage(invalid.text());
+            return false;
+        }
+    }
+    // A number no condition takes would make the rule hold for nothing, or for everything.
     if (chkSizeBigger->isChecked() &&
-        !validateInteger(txtSize->text(), texts::sizeLabel(), m_prompts)) {
+        !validateCount(txtSize->text(), texts::sizeLabel(), largestConditionNumber, m_prompts)) {
         return false;
     }
     if (chkLastModified->isChecked() &&
-        !validateInteger(txtDaysMod->text(), texts::daysLabel(), m_prompts)) {
+        !validateCount(txtDaysMod->text(), texts::daysLabel(), largestConditionNumber, m_prompts)) {
         return false;
     }
-    if (chkLastAccessed->isChecked() &&
-        !validateInteger(txtDaysAccesed->text(), texts::daysLabel(), m_prompts)) {
+    if (chkLastAccessed->isChecked() && !validateCount(txtDaysAccesed->text(), texts::daysLabel(),
+                                                       largestConditionNumber, m_prompts)) {
         return false;
     }
     if (isMoveFolder() && !isExistingFolder(txtFolder->text())) {
         m_prompts.showMessage(texts::folderDoesNotExist());
         return false;
+    }
+    if (isMoveFolder() && m_locations != nullptr) {
+        const QString problem = moveToFolderProblem(txtFolder->text(), *m_locations);
+        if (!problem.isEmpty()) {
+            m_prompts.showMessage(problem);
+            return false;
+        }
     }
     return true;
 }

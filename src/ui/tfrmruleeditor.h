@@ -12,6 +12,7 @@ class QToolButton;
 
 namespace moravel {
 
+class Locations;
 class Prompts;
 class TfrmMaskHelp;
 class rule;
@@ -23,7 +24,9 @@ class TfrmRuleEditor final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmRuleEditor(Prompts& prompts, QWidget* parent = nullptr);
+    // `locations`, when given, names the desktops that a Move-to folder may not be.
+    explicit TfrmRuleEditor(Prompts& prompts, QWidget* parent = nullptr,
+                            const Locations* locations = nullptr);
 
     // Sets `editedRule`, shows the window modally and returns `confirmed`.
     bool edit(rule& target);
@@ -80,6 +83,7 @@ private:
     void spSkinButtonLabel1Click();
 
     Prompts& m_prompts;
+    const Locations* m_locations = nullptr;
 };
 
 } // namespace moravel

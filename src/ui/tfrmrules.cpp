@@ -168,7 +168,7 @@ int TfrmRules::selectedIndex() const {
 void TfrmRules::cmdRulesNewClick() {
     auto made = std::make_unique<rule>();
     made->action = actions::NotChosen; // the editor shows no action chosen
-    TfrmRuleEditor editor(m_prompts, this);
+    TfrmRuleEditor editor(m_prompts, this, &m_state.locations());
     if (!editor.edit(*made)) {
         return;
     }
@@ -191,7 +191,7 @@ void TfrmRules::edit() {
     }
     auto& slot = m_state.rules[static_cast<std::size_t>(index)];
     std::unique_ptr<rule> copy = slot->clone();
-    TfrmRuleEditor editor(m_prompts, this);
+    TfrmRuleEditor editor(m_prompts, this, &m_state.locations());
     if (!editor.edit(*copy)) {
         return;
     }

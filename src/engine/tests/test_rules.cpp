@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace moravel;
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,6 +56,13 @@ ruleCondition condition(ConditionKind type, const QString& mask = {}, int size =
     c.mask = mask;
     c.size = size;
     c.time = time;
+    return c;
+}
+
+// A condition whose number a hand-edited file held in a form no condition takes.
+ruleCondition unread(ConditionKind type, const QString& text) {
+    ruleCondition c = condition(type);
+    c.unreadNumber = text;
     return c;
 }
 
@@ -146,6 +155,31 @@ void tst_rules::conditionHolds_data() {
     QTest::newRow("folder is folder") << condition(IsFolder) << folderItem(u"f"_s) << true;
     QTest::newRow("file is not folder") << condition(IsFolder) << fileItem(u"f"_s) << false;
 
+    // Numbers no condition takes hold for nothing, however big or old the item is: a "size
+    // bigger than -3 MB" or "changed more than -1 days ago" would otherwise take every item.
+    QTest::newRow("size -3") << condition(SizeAbove, {}, -3) << fileItem(u"a"_s, 1 << 30) << false;
+    QTest::newRow("size unread 1.5")
+        << unread(SizeAbove, u"1.5"_s) << fileItem(u"a"_s, qint64(1) << 40) << false;
+    QTest::newRow("days -1") << condition(ModifiedBefore, {}, 0, -1)
+                             << changedAt(at(-5000, QTime(9, 0))) << false;
+    QTest::newRow("days unread, changed")
+        << unread(ModifiedBefore, u"99999999999"_s) << changedAt(at(-5000, QTime(9, 0))) << false;
+    QTest::newRow("days unread, accessed")
+        << unread(AccessedBefore, u"x"_s) << accessedAt(at(-5000, QTime(9, 0))) << false;
+    // The largest numbers are exact: no overflow of megabytes into bytes or of days.
+    QTest::newRow("largest size, largest item")
+        << condition(SizeAbove, {}, largestConditionNumber)
+        << fileItem(u"a"_s, std::numeric_limits<qint64>::max()) << true;
+    QTest::newRow("largest size, item just at it")
+        << condition(SizeAbove, {}, largestConditionNumber)
+        << fileItem(u"a"_s, qint64(largestConditionNumber) << 20) << false;
+    QTest::newRow("largest days, item of year 1")
+        << condition(ModifiedBefore, {}, 0, largestConditionNumber)
+        << changedAt(toDateTimeValue(QDate(1, 1, 1))) << false;
+    QTest::newRow("no time at all, 0 days")
+        << condition(ModifiedBefore, {}, 0, 0)
+        << changedAt(std::numeric_limits<double>::quiet_NaN()) << false;
+
     // A type only a hand-edited file can hold never lets an item through.
     QTest::newRow("type 5") << condition(5, u"*"_s) << folderItem(u"f"_s) << false;
     QTest::newRow("type 255") << condition(Broken, u"*"_s, -1, -1) << folderItem(u"f"_s) << false;
@@ -190,6 +224,13 @@ void tst_rules::conditionDescribe_data() {
     QTest::newRow("folder") << condition(IsFolder, u"*.txt"_s) << u"is folder"_s;
     QTest::newRow("type 5") << condition(5, u"*.txt"_s) << QString();
     QTest::newRow("type 255") << condition(Broken) << QString();
+    QTest::newRow("size unread")
+        << unread(SizeAbove, u"1.5"_s)
+        << u"size>1.5 MB (not a whole number from 0 to 2147483647: holds for no item)"_s;
+    QTest::newRow("days unread")
+        << unread(AccessedBefore, u"-3"_s)
+        << u"last access before -3 days ago (not a whole number from 0 to 2147483647: holds "
+           u"for no item)"_s;
 }
 
 void tst_rules::conditionDescribe() {

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void parse();
     void accepted_showsNothing();
     void rejected_showsLabelAndReturnsFalse();
+    void count_data();
+    void count();
 };
 
 void ValidateIntegerTest::parse_data() {
@@ -83,6 +85,31 @@ void ValidateIntegerTest::rejected_showsLabelAndReturnsFalse() {
     QCOMPARE(prompts.messages,
              QStringList({u"log months must be an integer"_s, u"Size must be an integer"_s}));
     QVERIFY(prompts.warnings.isEmpty());
+}
+
+void ValidateIntegerTest::count_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::newRow("zero") << u"0"_s << QString();
+    QTest::newRow("the limit") << u"1000"_s << QString();
+    QTest::newRow("minus zero") << u"-0"_s << QString();
+    QTest::newRow("one above the limit") << u"1001"_s << u"Days must be at most 1000"_s;
+    QTest::newRow("beyond 32 bits") << u"99999999999"_s << u"Days must be at most 1000"_s;
+    QTest::newRow("hexadecimal beyond 32 bits")
+        << u"0xFFFFFFFFFF"_s << u"Days must be at most 1000"_s;
+    QTest::newRow("negative") << u" -3"_s << u"Days must not be negative"_s;
+    QTest::newRow("negative beyond 32 bits") << u"-99999999999"_s << u"Days must not be negative"_s;
+    QTest::newRow("fraction") << u"1.5"_s << u"Days must be an integer"_s;
+    QTest::newRow("empty") << QString() << u"Days must be an integer"_s;
+    QTest::newRow("sign alone") << u"-"_s << u"Days must be an integer"_s;
+}
+
+void ValidateIntegerTest::count() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    testing::ScriptedPrompts prompts;
+    QCOMPARE(validateCount(text, u"Days"_s, 1000, prompts), message.isEmpty());
+    QCOMPARE(prompts.messages, message.isEmpty() ? QStringList{} : QStringList{message});
 }
 
 QTEST_GUILESS_MAIN(ValidateIntegerTest)

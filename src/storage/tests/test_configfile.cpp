@@ -208,7 +208,7 @@ void ConfigFileTest::save_thenLoad_givesTheSameState() {
     second.action = actions::Delete;
     ruleCondition& old = second.addCondition();
     old.type = conditions::AccessedBefore;
-    old.time = -1;
+    old.time = 0; // the smallest number of days a condition takes
     ruleCondition& broken = second.addCondition();
     broken.type = conditions::Broken;
     saved.newRule().action = actions::Ask;
@@ -447,15 +447,18 @@ void ConfigFileTest::load_itemValues_data() {
     QTest::newRow("32 bits: negative")
         << item("mesesEnLog", "-12") << QStringLiteral("mesesEnLog") << "-12";
     QTest::newRow("32 bits: too large keeps the field")
-        << item("nroOperacion", "2147483648") << QStringLiteral("nroOperacion") << "0";
+        << item("nroOperacion", "2147483648") << QStringLiteral("nroOperacion") << "2147483648";
+    // A value the setting cannot take leaves the field as it was and goes back as it was read.
     QTest::newRow("not a number keeps the field")
-        << item("mesesEnLog", "six") << QStringLiteral("mesesEnLog") << "0";
+        << item("mesesEnLog", "six") << QStringLiteral("mesesEnLog") << "six";
     QTest::newRow("not a number keeps the update default")
-        << item("chkForUpdates", "yes") << QStringLiteral("chkForUpdates") << "1";
+        << item("chkForUpdates", "yes") << QStringLiteral("chkForUpdates") << "yes";
     QTest::newRow("fraction keeps the field")
-        << item("mesesEnLog", "6.5") << QStringLiteral("mesesEnLog") << "0";
+        << item("mesesEnLog", "6.5") << QStringLiteral("mesesEnLog") << "6.5";
     QTest::newRow("missing value keeps the field")
-        << QByteArray("<ITEM name=\"mesesEnLog\"/>") << QStringLiteral("mesesEnLog") << "0";
+        << QByteArray("<ITEM name=\"mesesEnLog\"/>") << QStringLiteral("mesesEnLog") << "-";
+    QTest::newRow("broken duplicate keeps the value taken before it")
+        << item("mesesEnLog", "3") + item("mesesEnLog", "x") << QStringLiteral("mesesEnLog") << "3";
     QTest::newRow("missing value keeps the archive folder")
         << QByteArray("<ITEM name=\"rutaRepositorio\" value=\"/a\"/>"
                       "<ITEM name=\"rutaRepositorio\"/>")

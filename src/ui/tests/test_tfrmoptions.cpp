@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <unistd.h>
+
 using namespace moravel;
 using namespace moravel::testing;
 using namespace Qt::Literals::StringLiterals;
@@ -100,7 +102,7 @@ private Q_SLOTS:
     void ok_storesEveryControlAndSaves();
     void validation_keepsTheDialogOpen_data();
     void validation_keepsTheDialogOpen();
-    void negativeMonths_areStored();
+    void archiveFolderNotWritable_isRefused();
     void cancel_changesNothing_data();
     void cancel_changesNothing();
     void select_startsOnTheBoxFolderOrHome_data();
@@ -254,6 +256,18 @@ void TfrmOptionsTest::validation_keepsTheDialogOpen_data() {
     QTest::newRow("months not a number")
         << u"/Archive"_s << u"six"_s << u"log months must be an integer"_s;
     QTest::newRow("the folder first") << u"/Nowhere"_s << u"six"_s << u"Folder does not exist"_s;
+    QTest::newRow("months negative")
+        << u"/Archive"_s << u"-3"_s << u"log months must not be negative"_s;
+    QTest::newRow("months too large")
+        << u"/Archive"_s << u"99999999999"_s << u"log months must be at most 2147483647"_s;
+    // The desktop however it is named: each cleaning would archive the archive.
+    const QString onDesktop = u"The archive folder cannot be the desktop or a folder inside it: "
+                              u"each cleaning would archive the archive itself."_s;
+    QTest::newRow("the desktop") << u"/Desktop"_s << u"3"_s << onDesktop;
+    QTest::newRow("inside the desktop") << u"/Desktop/Old/Archive"_s << u"3"_s << onDesktop;
+    QTest::newRow("the desktop through a link") << u"/DesktopLink"_s << u"3"_s << onDesktop;
+    QTest::newRow("inside the desktop through ..")
+        << u"/Archive/../Desktop/Old"_s << u"3"_s << onDesktop;
 }
 
 void TfrmOptionsTest::validation_keepsTheDialogOpen() {
@@ -262,6 +276,8 @@ void TfrmOptionsTest::validation_keepsTheDialogOpen() {
     QFETCH(QString, message);
     Settings s;
     WindowFixture::write(s.f.root() + u"/file"_s, "x");
+    QVERIFY(QDir().mkpath(s.f.root() + u"/Desktop/Old/Archive"_s));
+    QVERIFY(QFile::link(s.f.root() + u"/Desktop"_s, s.f.root() + u"/DesktopLink"_s));
     QVERIFY(QDir::setCurrent(s.f.root()));
     const QByteArray before = s.savedConfiguration();
     TfrmMain& window = s.f.startShown();
@@ -283,17 +299,27 @@ void TfrmOptionsTest::validation_keepsTheDialogOpen() {
     QCOMPARE(s.savedConfiguration(), before);
 }
 
-void TfrmOptionsTest::negativeMonths_areStored() {
+void TfrmOptionsTest::archiveFolderNotWritable_isRefused() {
+    if (::geteuid() == 0) {
+        QSKIP("the superuser writes into any folder");
+    }
     Settings s;
+    const QString locked = s.f.root() + u"/Locked"_s;
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
     TfrmMain& window = s.f.startShown();
-    auto outcome = withOptions(window, [](TfrmOptions& dialog) {
-        dialog.txtMonthLog->setText(u"-3"_s);
+    auto outcome = withOptions(window, [&](TfrmOptions& dialog) {
+        dialog.txtRutaRepositorio->setText(locked);
         dialog.cmdOK->click();
+        QCOMPARE(
+            s.f.prompts.messages,
+            QStringList{
+                u"The archive folder \"%1\" cannot be written: Permission denied"_s.arg(locked)});
+        QVERIFY(dialog.isVisible());
+        dialog.cmdCancel->click();
     });
     QVERIFY(outcome->seen && !outcome->leftOpen);
-    QVERIFY(s.f.prompts.everything().isEmpty());
-    QCOMPARE(window.state().mesesEnLog, -3);
-    QCOMPARE(s.saved()->mesesEnLog, -3);
+    QCOMPARE(window.state().rutaRepositorio, s.archive);
 }
 
 void TfrmOptionsTest::cancel_changesNothing_data() {

@@ -1,5 +1,6 @@
 #include "engine/rule.h"
 #include "modal.h"
+#include "platform/locations.h"
 #include "scriptedprompts.h"
 #include "ui/tfrmmaskhelp.h"
 #include "ui/tfrmruleeditor.h"
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +71,10 @@ private Q_SLOTS:
     void typing_ticksAndUnticksTheRow();
     void validate_data();
     void validate();
+    void validateMask_data();
+    void validateMask();
+    void moveToTheDesktop_isRefused_data();
+    void moveToTheDesktop_isRefused();
     void ok_storesConditionsInTheFixedOrder();
     void ok_keepsTheHiddenIsFolderCondition();
     void ok_storesAnEmptyMaskWhenTicked();
@@ -239,14 +245,30 @@ void TfrmRuleEditorTest::validate_data() {
     const QString none;
     const QString existing = QDir::tempPath();
     // A box with text ticks its row, an empty one leaves it unticked.
-    QTest::newRow("all good") << 1 << u"250"_s << u"-3"_s << u"$1F"_s << none << none;
+    QTest::newRow("all good") << 1 << u"250"_s << u"3"_s << u"$1F"_s << none << none;
     QTest::newRow("size not a number")
         << 1 << u"4.5"_s << u"x"_s << none << none << u"Size must be an integer"_s;
     QTest::newRow("modified days not a number")
         << 1 << u"1"_s << u"12abc"_s << u"x"_s << none << u"Days must be an integer"_s;
     QTest::newRow("accessed days not a number")
         << 1 << none << none << u"ten"_s << none << u"Days must be an integer"_s;
-    QTest::newRow("zero and negative pass") << 1 << u"0"_s << u"-1"_s << u"0"_s << none << none;
+    QTest::newRow("zero passes") << 1 << u"0"_s << u"0"_s << u"0"_s << none << none;
+    QTest::newRow("largest passes")
+        << 1 << u"2147483647"_s << u"2147483647"_s << none << none << none;
+    // A negative number would make the condition hold for every item.
+    QTest::newRow("size negative")
+        << 1 << u"-1"_s << none << none << none << u"Size must not be negative"_s;
+    QTest::newRow("modified days negative")
+        << 1 << none << u"-3"_s << none << none << u"Days must not be negative"_s;
+    QTest::newRow("accessed days far below")
+        << 1 << none << none << u"-99999999999"_s << none << u"Days must not be negative"_s;
+    // An integer that is only too large is told its limit, not that it is no integer.
+    QTest::newRow("size too large")
+        << 1 << u"99999999999999"_s << none << none << none << u"Size must be at most 2147483647"_s;
+    QTest::newRow("modified days too large")
+        << 1 << none << u"99999999999"_s << none << none << u"Days must be at most 2147483647"_s;
+    QTest::newRow("accessed days too large, hexadecimal")
+        << 1 << none << none << u"$80000000"_s << none << u"Days must be at most 2147483647"_s;
     QTest::newRow("folder missing")
         << 2 << none << none << none << u"/no/such/folder"_s << u"Selected folder does not exist"_s;
     QTest::newRow("folder empty") << 2 << none << none << none << none
@@ -278,6 +300,67 @@ void TfrmRuleEditorTest::validate() {
     QCOMPARE(editor.validate(), message.isEmpty());
     QCOMPARE(prompts.messages, message.isEmpty() ? QStringList{} : QStringList{message});
     QVERIFY(prompts.warnings.isEmpty());
+}
+
+void TfrmRuleEditorTest::validateMask_data() {
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("message"); // empty: valid
+    QTest::newRow("good") << u"*.t[a-z]t"_s << QString();
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("set not closed") << u"a[bc"_s << u"'a[bc' is an invalid mask at (5)"_s;
+    QTest::newRow("empty set") << u"[]x"_s << u"'[]x' is an invalid mask at (2)"_s;
+    QTest::newRow("range without a start") << u"[-z]"_s << u"'[-z]' is an invalid mask at (2)"_s;
+}
+
+// The mask the scan would refuse later is refused at OK, with the scan's own message.
+void TfrmRuleEditorTest::validateMask() {
+    QFETCH(QString, mask);
+    QFETCH(QString, message);
+    ScriptedPrompts prompts;
+    TfrmRuleEditor editor(prompts);
+    rule edited;
+    editor.editedRule = &edited;
+    editor.FormShow();
+    editor.cmbAction->setCurrentIndex(actions::Delete);
+    editor.chkNameLike->setChecked(true);
+    editor.txtMask->setText(mask);
+    editor.chkNameLike->setChecked(true);
+    QCOMPARE(editor.validate(), message.isEmpty());
+    QCOMPARE(prompts.messages, message.isEmpty() ? QStringList{} : QStringList{message});
+}
+
+void TfrmRuleEditorTest::moveToTheDesktop_isRefused_data() {
+    QTest::addColumn<QString>("folder"); // below the test's folder
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the desktop") << u"/Desktop"_s << true;
+    QTest::newRow("the desktop through a link") << u"/Link"_s << true;
+    QTest::newRow("the desktop through ..") << u"/Desktop/Sub/.."_s << true;
+    // A folder on the desktop is a destination like any other.
+    QTest::newRow("a folder on the desktop") << u"/Desktop/Sub"_s << false;
+    QTest::newRow("another folder") << u"/Elsewhere"_s << false;
+}
+
+void TfrmRuleEditorTest::moveToTheDesktop_isRefused() {
+    QFETCH(QString, folder);
+    QFETCH(bool, refused);
+    QTemporaryDir root;
+    FixedLocations locations;
+    locations.userDesktop = root.filePath(u"Desktop"_s);
+    QVERIFY(QDir().mkpath(locations.userDesktop + u"/Sub"_s));
+    QVERIFY(QDir().mkpath(root.filePath(u"Elsewhere"_s)));
+    QVERIFY(QFile::link(locations.userDesktop, root.filePath(u"Link"_s)));
+    ScriptedPrompts prompts;
+    TfrmRuleEditor editor(prompts, nullptr, &locations);
+    rule edited;
+    editor.editedRule = &edited;
+    editor.FormShow();
+    editor.cmbAction->setCurrentIndex(actions::MoveToFolder);
+    editor.txtFolder->setText(root.path() + folder);
+    QCOMPARE(editor.validate(), !refused);
+    QCOMPARE(prompts.messages,
+             refused ? QStringList{u"Items cannot be moved to the desktop itself: please choose "
+                                   u"another folder."_s}
+                     : QStringList{});
 }
 
 void TfrmRuleEditorTest::ok_storesConditionsInTheFixedOrder() {
