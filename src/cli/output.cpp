@@ -1,6 +1,7 @@
 #include "cli/output.h"
 
 #include "engine/filename.h"
+#include "engine/shownname.h"
 
 #include <cmath>
 
@@ -33,27 +34,6 @@ void addExactName(QJsonObject& object, const QString& key, const QByteArray& nam
 }
 
 namespace {
-
-// A name on the desktop may hold control characters, even the escape sequences that steer a
-// terminal, and the controls that turn the direction of text (which can make "gpj.exe" read
-// as "exe.jpg"); in a table they show as "?".
-bool isShownAsQuestionMark(char32_t c) {
-    return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F || c == 0x061C;
-}
-
-QString printable(const QString& cell) {
-    QString text;
-    text.reserve(cell.size());
-    for (const char32_t c : cell.toUcs4()) {
-        if (isShownAsQuestionMark(c)) {
-            text += u'?';
-        } else {
-            text += QString::fromUcs4(&c, 1);
-        }
-    }
-    return text;
-}
 
 // How many terminal columns a character takes: two for the wide characters of East Asian
 // scripts, none for combining marks and other characters that join the one before.
@@ -89,7 +69,7 @@ QString textTable(const QStringList& header, const QList<QStringList>& rows) {
     for (const QStringList& row : rows) {
         QStringList shown;
         for (const QString& cell : row) {
-            shown.append(printable(cell));
+            shown.append(shownName(cell));
         }
         cells.append(shown);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/shownname.h"
+
 #include <QString>
 
 namespace moravel::clitexts {
@@ -16,11 +18,13 @@ inline QString answeredYes() {
 inline QString notAnIndex(const QString& argument) {
     return QStringLiteral("'%1' is not a log record index.").arg(argument);
 }
-// What came back, and under which name when its own was taken on the desktop.
+// What came back, and under which name when its own was taken on the desktop. The names are
+// shown as a terminal may show them.
 inline QString restored(const QString& name, const QString& desktopName) {
     return name == desktopName
-               ? QStringLiteral("Restored \"%1\" to the desktop.").arg(name)
-               : QStringLiteral("Restored \"%1\" to the desktop as \"%2\".").arg(name, desktopName);
+               ? QStringLiteral("Restored \"%1\" to the desktop.").arg(shownName(name))
+               : QStringLiteral("Restored \"%1\" to the desktop as \"%2\".")
+                     .arg(shownName(name), shownName(desktopName));
 }
 inline QString missingIndex() {
     return QStringLiteral("Give the index of at least one log record.");

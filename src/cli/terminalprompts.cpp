@@ -1,23 +1,27 @@
 #include "cli/terminalprompts.h"
 
 #include "cli/texts.h"
+#include "engine/shownname.h"
 
 #include <QTextStream>
 
 namespace moravel {
 
+// A message may quote a name, and a name may hold what steers the terminal: each such
+// character is shown as "?", never sent as it is.
+
 void TerminalPrompts::showMessage(const QString& text) {
-    m_messages << text << u'\n';
+    m_messages << shownMessage(text) << u'\n';
     m_messages.flush();
 }
 
 void TerminalPrompts::showWarning(const QString& text) {
-    m_messages << clitexts::warningPrefix() << text << u'\n';
+    m_messages << clitexts::warningPrefix() << shownMessage(text) << u'\n';
     m_messages.flush();
 }
 
 bool TerminalPrompts::confirmYesNo(const QString& text) {
-    m_messages << text << clitexts::askYesNo();
+    m_messages << shownMessage(text) << clitexts::askYesNo();
     if (m_answers == nullptr) {
         m_messages << clitexts::noTerminalAnswersNo() << u'\n';
         m_messages.flush();

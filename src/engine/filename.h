@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 
 namespace moravel {
 
@@ -11,8 +12,14 @@ namespace moravel {
 // every byte that is not UTF-8. Two different names can therefore read alike, and a name's text
 // never leads back to its file: only its bytes do.
 
-// The name as the user reads it.
+// The name as the user reads it. A byte order mark at its start is part of the name:
+// QString::fromUtf8 would drop it, and the text would then lead to another name.
 inline QString displayName(QByteArrayView bytes) {
+    if (bytes.startsWith("\xef\xbb\xbf")) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                         QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(bytes);
+    }
     return QString::fromUtf8(bytes);
 }
 

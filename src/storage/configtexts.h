@@ -7,19 +7,18 @@ namespace moravel::configtexts {
 // What the configuration file and the data folders tell the user. Each text is defined here
 // once; the missing data folder's text lives with the log's texts (logtexts.h).
 
-// Followed at once by the system's error code.
-inline QString folderCreationFailed() {
-    return QStringLiteral("Fallo creación directorio");
-}
-// Follow the system's error code: which folder, and why in words.
-inline QString folderCreationReason(const QString& path, const QString& reason) {
-    return QStringLiteral(" (\"%1\": %2)").arg(path, reason);
+// A folder that could not be made: the system's error code, why in words, and which folder
+// (none when no folder was set).
+inline QString folderCreationFailed(int code, const QString& reason, const QString& path) {
+    const QString failed =
+        QStringLiteral("Fallo creación directorio %1: %2").arg(QString::number(code), reason);
+    return path.isEmpty() ? failed : failed + QStringLiteral(" (folder \"%1\")").arg(path);
 }
 inline QString noFolderGiven() {
-    return QStringLiteral(" (no folder is set)");
+    return QStringLiteral("no folder is set");
 }
-inline QString folderNotAFullPath(const QString& path) {
-    return QStringLiteral(" (\"%1\" is not a full path)").arg(path);
+inline QString notAFullPath() {
+    return QStringLiteral("not a full path");
 }
 // Followed at once by the source text of the line that could not be read.
 inline QString xmlOpenError() {

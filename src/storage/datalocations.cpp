@@ -18,22 +18,21 @@ bool createFolder(const QString& path, errorControl& error) {
     // An empty path is a failed lookup and a relative one would land wherever the program was
     // started from: neither names a folder of the user's.
     if (path.isEmpty()) {
-        error.message = configtexts::folderCreationFailed() + QString::number(ENOENT) +
-                        configtexts::noFolderGiven();
+        error.message =
+            configtexts::folderCreationFailed(ENOENT, configtexts::noFolderGiven(), QString());
         return false;
     }
     if (!QDir::isAbsolutePath(path)) {
-        error.message = configtexts::folderCreationFailed() + QString::number(ENOENT) +
-                        configtexts::folderNotAFullPath(path);
+        error.message =
+            configtexts::folderCreationFailed(ENOENT, configtexts::notAFullPath(), path);
         return false;
     }
     // One level only: the parent must exist already. mkdir(2) gives us the system's error code
     // for the message, which QDir does not; the person reading it gets its words too.
     if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
         const int code = errno;
-        error.message =
-            configtexts::folderCreationFailed() + QString::number(code) +
-            configtexts::folderCreationReason(path, QString::fromLocal8Bit(std::strerror(code)));
+        error.message = configtexts::folderCreationFailed(
+            code, QString::fromLocal8Bit(std::strerror(code)), path);
         return false;
     }
     return true;

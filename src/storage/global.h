@@ -159,7 +159,7 @@ private:
 bool createDefaultConfiguration(const Locations& locations, const Clock& clock, Prompts& prompts);
 
 // Makes sure the folder exists, creating exactly one level. On failure the carrier holds
-// "Fallo creación directorio" followed by the system's error code.
+// "Fallo creación directorio", a blank, the system's error code, its words and the folder.
 bool createFolder(const QString& path, errorControl& error);
 
 // File names inside the data folder.

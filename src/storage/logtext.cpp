@@ -478,7 +478,7 @@ QString FolderTexts::text(QByteArrayView bytes, bool ascii) {
             }
         }
     }
-    QString made = ascii ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+    QString made = ascii ? QString::fromLatin1(bytes) : displayName(bytes);
     m_recent[m_next] = made;
     m_next = (m_next + 1) % m_recent.size();
     return made;
@@ -533,7 +533,7 @@ LineKind readRecord(QByteArrayView line, DateReader& dates, logLine& record, Fol
         record.itemName = QString::fromLatin1(fields[1].text);
         record.itemNameRaw = QByteArray();
     } else {
-        record.itemName = QString::fromUtf8(fields[1].text);
+        record.itemName = displayName(fields[1].text);
         record.itemNameRaw =
             textKeepsBytes(fields[1].text) ? QByteArray() : fields[1].text.toByteArray();
     }

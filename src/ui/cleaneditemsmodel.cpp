@@ -7,6 +7,7 @@
 #include "storage/global.h"
 #include "storage/localedatetime.h"
 #include "ui/pictures.h"
+#include "ui/shownnames.h"
 #include "ui/texts.h"
 
 #include <QDir>
@@ -237,8 +238,11 @@ QVariant CleanedItemsModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
     case Qt::DisplayRole:
+        // A name's controls show as "?": "rtl-override-<U+202E>gnp.exe" cannot pass for
+        // "rtl-override-exe.png". Sorting still goes by the names themselves.
+        return shownName(cellText(index.row(), index.column()));
     case Qt::ToolTipRole:
-        return cellText(index.row(), index.column());
+        return shownToolTip(cellText(index.row(), index.column()));
     case Qt::DecorationRole: {
         if (index.column() != Name) {
             return {};

@@ -35,7 +35,7 @@ public:
 
     int logIndex(int row) const;
     const logLine* recordAt(int row) const;
-    // The text of a cell, as the list shows it.
+    // The text of a cell; the list shows it with each control as "?" (shownName).
     QString cellText(int row, int column) const;
 
     // Orders the rows by the text of `column` (letters a to z without regard to case, other

@@ -9,6 +9,7 @@
 #include "scanner/taskmanager.h"
 #include "storage/localedatetime.h"
 #include "ui/pictures.h"
+#include "ui/shownnames.h"
 #include "ui/texts.h"
 
 #include <QBrush>
@@ -198,8 +199,11 @@ QVariant DesktopContentsModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
+        // A name's controls show as "?": "rtl-override-<U+202E>gnp.exe" cannot pass for
+        // "rtl-override-exe.png". Sorting still goes by the names themselves.
+        return shownName(cellText(*item, column));
     case Qt::ToolTipRole:
-        return cellText(*item, column);
+        return shownToolTip(cellText(*item, column));
     case Qt::DecorationRole:
         if (column == Name) {
             return typeIcon(*item);

@@ -1,5 +1,6 @@
 #include "ui/qtprompts.h"
 
+#include "engine/shownname.h"
 #include "ui/texts.h"
 
 #include <QCloseEvent>
@@ -33,9 +34,17 @@ protected:
     }
 };
 
+// A message may quote a name, which may hold controls (each shown as "?") and text that reads
+// as markup: the box shows it as plain text.
+void setMessage(QMessageBox& box, const QString& text) {
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shownMessage(text));
+}
+
 void showOkBox(QWidget* owner, const QString& caption, QMessageBox::Icon icon,
                const QString& text) {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    QMessageBox box(icon, caption, {}, QMessageBox::Ok, owner);
+    setMessage(box, text);
     box.button(QMessageBox::Ok)->setText(texts::okButton());
     box.exec();
 }
@@ -54,8 +63,9 @@ void QtPrompts::showWarning(const QString& text) {
 }
 
 bool QtPrompts::confirmYesNo(const QString& text) {
-    YesNoBox box(QMessageBox::Question, texts::confirmCaption(), text,
+    YesNoBox box(QMessageBox::Question, texts::confirmCaption(), {},
                  QMessageBox::Yes | QMessageBox::No, m_owner);
+    setMessage(box, text);
     QAbstractButton* yes = box.button(QMessageBox::Yes);
     QAbstractButton* no = box.button(QMessageBox::No);
     yes->setText(texts::yesButton());

@@ -187,7 +187,7 @@ void TestCleanCommand::failedRun_countsTheRunAndReportsTheError() {
     QCOMPARE(f.state.nroOperacion, 8);
     QCOMPARE(f.prompts.messages.size(), 1);
     QVERIFY2(
-        f.prompts.messages[0].startsWith(QStringLiteral("Error: Fallo creación directorio2 (")),
+        f.prompts.messages[0].startsWith(QStringLiteral("Error: Fallo creación directorio 2: ")),
         qPrintable(f.prompts.messages[0]));
     QCOMPARE(c.steps, QStringList({QStringLiteral("rescan")})); // no log, no update check
     QCOMPARE(f.readFile(f.locations.data + QStringLiteral("/MVL.log")), QByteArray());

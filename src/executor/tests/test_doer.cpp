@@ -194,9 +194,10 @@ void TestDoer::missingArchiveParent_failsBeforeAnything() {
     errorControl error;
     QVERIFY(!doer().execute(plan, f.state, error, f.prompts, f.progress, f.shell));
 
-    QVERIFY2(error.message.startsWith(QStringLiteral("Fallo creación directorio2 (\"") +
-                                      f.state.rutaRepositorio + QStringLiteral("\": ")),
-             qPrintable(error.message)); // ENOENT
+    QVERIFY2(
+        error.message.startsWith(QStringLiteral("Fallo creación directorio 2: ")) &&
+            error.message.endsWith(QStringLiteral(" (folder \"%1\")").arg(f.state.rutaRepositorio)),
+        qPrintable(error.message)); // ENOENT
     QCOMPARE(f.state.ignoreList, QStringList({QStringLiteral("OLD")}));
     QVERIFY(!f.exists(f.locations.data + QStringLiteral("/cfg.mvk")));
     QCOMPARE(f.progress.shown, 0);

@@ -339,6 +339,49 @@ private Q_SLOTS:
         QCOMPARE(s.reread()->logLines.front()->cleanedAt, line.cleanedAt);
     }
 
+    // A byte order mark is a character like any other inside a name: the name keeps it in the
+    // file and in the records a new start reads, first record of the file or not. Only a mark
+    // at the very start of the file is an editor's, not a name's.
+    void nameWithByteOrderMarkKeepsIt_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("first"); // the record is the file's first line
+        const QByteArray mark = "\xef\xbb\xbf";
+        for (const bool first : {true, false}) {
+            const QByteArray where = first ? "first record, " : "later record, ";
+            QTest::newRow(where + "bare") << mark + "bom.txt" << first;
+            QTest::newRow(where + "quoted") << mark + "with blank.txt" << first;
+            QTest::newRow(where + "doubled quotes") << mark + "\"q\".txt" << first;
+            QTest::newRow(where + "two marks") << mark + mark + "twice.txt" << first;
+            QTest::newRow(where + "mark alone") << mark << first;
+            QTest::newRow(where + "after a line end") << "x\n" + mark + "y" << first;
+            QTest::newRow(where + "and a stray byte") << mark + "caf\xe9.txt" << first;
+        }
+    }
+    void nameWithByteOrderMarkKeepsIt() {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, first);
+        Setup s;
+        if (!first) {
+            QVERIFY(s.state.logAction("before.txt", u"/a"_s, actions::Archive));
+        }
+        QVERIFY(s.state.logAction(name, u"/a"_s, actions::Archive));
+        QVERIFY(s.state.logAction("after.txt", u"/a"_s, actions::Archive));
+        errorControl error;
+        QVERIFY2(s.state.writeLog(error), qPrintable(error.message));
+        QVERIFY(s.readFile().contains(name.left(name.lastIndexOf('\xbf') + 1)));
+
+        const auto read = s.reread();
+        QList<QByteArray> expected = {name, "after.txt"};
+        if (!first) {
+            expected.prepend("before.txt");
+        }
+        QCOMPARE(namesOnDisk(*read), expected);
+        const logLine& back = *read->logLines[first ? 0 : 1];
+        QVERIFY(back.itemName.contains(QChar(0xfeff)));
+        // What a restore looks for on disk is the name itself.
+        QCOMPARE(back.itemNameBytes(), name);
+    }
+
     void logActionStampsRunAndTime() {
         Setup s;
         const QDateTime at(QDate(2010, 3, 7), QTime(14, 5, 9, 123));

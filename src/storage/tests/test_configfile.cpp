@@ -750,9 +750,10 @@ void ConfigFileTest::load_dataFolderCannotBeCreated() {
     global state(setup.locations, setup.clock);
     errorControl error;
     QCOMPARE(state.loadConfiguration(error, setup.prompts), 1);
-    QVERIFY2(error.message.startsWith(QStringLiteral("Fallo creación directorio20 (\"") +
-                                      setup.locations.data),
-             qPrintable(error.message)); // ENOTDIR
+    QVERIFY2(
+        error.message.startsWith(QStringLiteral("Fallo creación directorio 20: ")) &&
+            error.message.endsWith(QStringLiteral(" (folder \"%1\")").arg(setup.locations.data)),
+        qPrintable(error.message)); // ENOTDIR
 }
 
 void ConfigFileTest::migration_onlyOldFile_becomesTheConfiguration() {

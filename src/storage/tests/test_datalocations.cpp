@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace moravel;
 
@@ -52,25 +54,46 @@ void DataLocationsTest::createFolder_makesOneLevel() {
 void DataLocationsTest::createFolder_fails_data() {
     QTest::addColumn<QString>("relative"); // inside a fresh temporary folder
     QTest::addColumn<int>("code");
-    QTest::newRow("parent missing") << QStringLiteral("missing/child") << ENOENT;
-    QTest::newRow("a file is in the way") << QStringLiteral("file") << EEXIST;
-    QTest::newRow("parent is a file") << QStringLiteral("file/child") << ENOTDIR;
+    QTest::addColumn<QString>("words"); // the system's, under the C locale
+    QTest::newRow("parent missing")
+        << QStringLiteral("missing/child") << ENOENT << QStringLiteral("No such file or directory");
+    QTest::newRow("a file is in the way")
+        << QStringLiteral("file") << EEXIST << QStringLiteral("File exists");
+    QTest::newRow("parent is a file")
+        << QStringLiteral("file/child") << ENOTDIR << QStringLiteral("Not a directory");
+    QTest::newRow("parent not writable")
+        << QStringLiteral("read-only/child") << EACCES << QStringLiteral("Permission denied");
 }
 
 void DataLocationsTest::createFolder_fails() {
     QFETCH(QString, relative);
     QFETCH(int, code);
+    QFETCH(QString, words);
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("file")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
+    const QString readOnly = dir.filePath(QStringLiteral("read-only"));
+    QVERIFY(QDir().mkdir(readOnly));
+    QVERIFY(::chmod(QFile::encodeName(readOnly).constData(), 0555) == 0);
 
     errorControl error;
-    QVERIFY(!createFolder(dir.filePath(relative), error));
-    // The code, then the folder and the system's words for it.
-    QCOMPARE(error.message, QStringLiteral("Fallo creación directorio%1 (\"%2\": %3)")
-                                .arg(QString::number(code), dir.filePath(relative),
-                                     QString::fromLocal8Bit(std::strerror(code))));
+    // The superuser may write anywhere: the folder is made as an ordinary user would make it.
+    const bool superuser = ::geteuid() == 0;
+    if (superuser) {
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        QVERIFY(::seteuid(65534) == 0);
+    }
+    const bool created = createFolder(dir.filePath(relative), error);
+    if (superuser) {
+        QVERIFY(::seteuid(0) == 0);
+    }
+    ::chmod(QFile::encodeName(readOnly).constData(), 0755);
+    QVERIFY(!created);
+    QCOMPARE(QString::fromLocal8Bit(std::strerror(code)), words);
+    // The text, a blank, the code, its words, then the folder.
+    QCOMPARE(error.message, QStringLiteral("Fallo creación directorio %1: %2 (folder \"%3\")")
+                                .arg(QString::number(code), words, dir.filePath(relative)));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
 }
 
@@ -93,9 +116,10 @@ void DataLocationsTest::createFolder_neverWorksInTheWorkingDirectory() {
 
     QVERIFY(!created);
     QCOMPARE(error.message,
-             QStringLiteral("Fallo creación directorio") + QString::number(ENOENT) +
-                 (path.isEmpty() ? QStringLiteral(" (no folder is set)")
-                                 : QStringLiteral(" (\"%1\" is not a full path)").arg(path)));
+             path.isEmpty()
+                 ? QStringLiteral("Fallo creación directorio 2: no folder is set")
+                 : QStringLiteral("Fallo creación directorio 2: not a full path (folder \"%1\")")
+                       .arg(path));
     QVERIFY(left.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void confirm_answers_data();
     void confirm_answers();
     void confirm_escapeGivesNoAnswer();
+    void everyBox_showsNamesWithTheirControlsAsQuestionMarks_data();
+    void everyBox_showsNamesWithTheirControlsAsQuestionMarks();
     void browseForFolder_opensOnTheGivenFolder();
     void browseForFolder_okGivesTheChosenFolder();
     void browseForFolder_cancelLeavesTheFolder();
@@ -193,6 +196,47 @@ void QtPromptsTest::confirm_escapeGivesNoAnswer() {
     QVERIFY(outcome->seen);
     QVERIFY(!outcome->leftOpen);
     QVERIFY(openAfterEscape);
+}
+
+void QtPromptsTest::everyBox_showsNamesWithTheirControlsAsQuestionMarks_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("message") << u"message"_s;
+    QTest::newRow("warning") << u"warning"_s;
+    QTest::newRow("question") << u"question"_s;
+}
+
+// A message quoting names that hold terminal escapes, a carriage return, a direction override
+// and markup: each control shows as "?", the message's own line feed and tab stay, and the
+// markup shows as the characters it is made of.
+void QtPromptsTest::everyBox_showsNamesWithTheirControlsAsQuestionMarks() {
+    QFETCH(QString, box);
+    const QString text = u"Cannot move \"red\x1b[31m.txt\" and \"t\x1b]0;owned\x07\r.txt\"\n"
+                         u"\tnor \"rtl-override-\u202Egnp.exe\" nor \"<b>bold</b>.txt\"."_s;
+    const QString shown = u"Cannot move \"red?[31m.txt\" and \"t?]0;owned??.txt\"\n"
+                          u"\tnor \"rtl-override-?gnp.exe\" nor \"<b>bold</b>.txt\"."_s;
+    QtPrompts prompts;
+    BoxLook look;
+    QString labelText;
+    Qt::TextFormat labelFormat = Qt::AutoText;
+    auto outcome = answerModal([&](QWidget& window) {
+        look = lookAt(window);
+        if (auto* label = window.findChild<QLabel*>(u"qt_msgbox_label"_s)) {
+            labelText = label->text();
+            labelFormat = label->textFormat();
+        }
+        click(buttonWithText(window, box == u"question"_s ? u"&Yes"_s : u"OK"_s));
+    });
+    if (box == u"message"_s) {
+        prompts.showMessage(text);
+    } else if (box == u"warning"_s) {
+        prompts.showWarning(text);
+    } else {
+        QVERIFY(prompts.confirmYesNo(text));
+    }
+    QVERIFY(outcome->seen);
+    QCOMPARE(look.text, shown);
+    QCOMPARE(labelText, shown);
+    QCOMPARE(labelFormat, Qt::PlainText);
 }
 
 void QtPromptsTest::browseForFolder_opensOnTheGivenFolder() {
