@@ -7,7 +7,6 @@
 #include "cli/terminalprogress.h"
 #include "engine/errorcontrol.h"
 #include "executor/busyguard.h"
-#include "platform/servicetexts.h"
 #include "platform/shellinfo.h"
 #include "platform/shelloperations.h"
 #include "platform/singleinstance.h"
@@ -75,8 +74,7 @@ protected:
         // A window running beside the run would later save its own, older configuration and
         // log over the run's: the lock is held from here to the end, questions included.
         SingleInstance instance(env.locations);
-        if (!instance.checkSingleInstance()) {
-            env.err << texts::anotherMoravelRuns() << u'\n';
+        if (!lockForChanges(instance, env)) {
             return exitstatus::Failure;
         }
         global state(env.locations, env.clock);
