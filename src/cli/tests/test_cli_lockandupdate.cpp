@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <optional>
 #include <sys/stat.h>
@@ -165,7 +166,7 @@ private Q_SLOTS:
         later.close();
         const QByteArray data = QFile::encodeName(cli.locations.data);
         QCOMPARE(::chmod(data.constData(), 0500), 0);
-        const auto writable = [&] { return ::access(data.constData(), W_OK) == 0; };
+        const auto writable = [&] { return ::faccessat(AT_FDCWD, data.constData(), W_OK, AT_EACCESS) == 0; };
         {
             const WithoutFileOverride notRoot;
             if (writable()) {
