@@ -114,7 +114,8 @@ private Q_SLOTS:
             }
             err += QString::fromUtf8(process.readAllStandardError());
         }
-        QCOMPARE(err, expected);
+        // The offscreen platform may add notes of its own after it.
+        QVERIFY2(err.startsWith(expected), qPrintable(err));
         QCOMPARE(everythingUnder(root.path()), QStringList());
         process.kill();
         process.waitForFinished(10000);
