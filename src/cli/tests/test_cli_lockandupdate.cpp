@@ -166,7 +166,9 @@ private Q_SLOTS:
         later.close();
         const QByteArray data = QFile::encodeName(cli.locations.data);
         QCOMPARE(::chmod(data.constData(), 0500), 0);
-        const auto writable = [&] { return ::faccessat(AT_FDCWD, data.constData(), W_OK, AT_EACCESS) == 0; };
+        const auto writable = [&] {
+            return ::faccessat(AT_FDCWD, data.constData(), W_OK, AT_EACCESS) == 0;
+        };
         {
             const WithoutFileOverride notRoot;
             if (writable()) {
