@@ -4,14 +4,28 @@
 #include "platform/locations.h"
 #include "platform/singleinstance.h"
 #include "platform/updateservice.h"
+#include "storage/startup.h"
 #include "ui/desktopurlopener.h"
 #include "ui/helppages.h"
 #include "ui/pictures.h"
+#include "ui/qtprompts.h"
 #include "ui/systemtrayicon.h"
 #include "ui/terminationsignals.h"
 #include "ui/tfrmmain.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+namespace {
+
+// Says why the program cannot start: on standard error for whoever started it from a terminal
+// or a session log, and in a message box for the person at the desktop.
+void refuseToStart(const QString& text) {
+    QTextStream(stderr) << text << u'\n';
+    moravel::QtPrompts(nullptr).showMessage(text);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -26,16 +40,29 @@ int main(int argc, char** argv) {
     // is held for the life of the process so that moravel-cli clean and restore wait their turn.
     // Started again from the menu, it first asks the running copy to show its window; the
     // start at login ("MIN") asks nothing.
+    // Nothing is looked up or made before the home folder is known to be there.
+    const QString homeProblem = moravel::homeFolderProblem();
+    if (!homeProblem.isEmpty()) {
+        refuseToStart(homeProblem);
+        return 1;
+    }
     const moravel::XdgLocations locations;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool minimised = !arguments.isEmpty() && arguments.first() == QLatin1String("MIN");
     moravel::SingleInstance instance(locations);
     moravel::InstanceChannel channel(locations.dataFolder());
-    if (!instance.checkSingleInstance()) {
+    switch (instance.acquire()) {
+    case moravel::SingleInstance::Result::Held:
+        break;
+    case moravel::SingleInstance::Result::AnotherRuns:
         if (!minimised) {
             channel.askToShow();
         }
         return 0;
+    case moravel::SingleInstance::Result::Unavailable:
+        // Without the lock a second copy could clean or restore beside this one.
+        refuseToStart(instance.failure());
+        return 1;
     }
 
     const moravel::SystemClock clock;

@@ -7,7 +7,6 @@
 #include "cli/terminalprogress.h"
 #include "engine/errorcontrol.h"
 #include "executor/busyguard.h"
-#include "platform/servicetexts.h"
 #include "platform/shellinfo.h"
 #include "platform/shelloperations.h"
 #include "platform/singleinstance.h"
@@ -61,11 +60,13 @@ public:
             "Cleans your desktop as planned (see plan): prints how many items will be\n"
             "deleted, trashed, archived, moved and left, asks \"Proceed? [y/N]\", then carries\n"
             "the plan out with a progress bar and logs every cleaned item. Ctrl-C stops the\n"
-            "run between two items, after asking. Refused when the desktop is empty or an item\n"
-            "is still planned as \"? Ask what to do\", and while another Moravel runs. After\n"
-            "the run, a build with an update host asks it for a newer version; --yes does\n"
-            "not answer its download question. Exit status 0 only when the run went\n"
-            "ahead and every item it reached was handled.");
+            "run between two items, after asking; SIGTERM and SIGHUP stop it there without\n"
+            "asking. At the end it says how many items were cleaned, left as planned, changed\n"
+            "since the plan, failed and not reached. Refused when the desktop is empty or an\n"
+            "item is still planned as \"? Ask what to do\", and while another Moravel runs.\n"
+            "After the run, a build with an update host asks it for a newer version; --yes\n"
+            "does not answer its download question. Exit status 0 only when the run went\n"
+            "ahead and cleaned or left every item as planned.");
     }
 
 protected:
@@ -75,8 +76,7 @@ protected:
         // A window running beside the run would later save its own, older configuration and
         // log over the run's: the lock is held from here to the end, questions included.
         SingleInstance instance(env.locations);
-        if (!instance.checkSingleInstance()) {
-            env.err << texts::anotherMoravelRuns() << u'\n';
+        if (!lockForChanges(instance, env)) {
             return exitstatus::Failure;
         }
         global state(env.locations, env.clock);

@@ -2,6 +2,7 @@
 
 #include "cli/clienvironment.h"
 #include "cli/texts.h"
+#include "storage/startup.h"
 
 namespace moravel {
 
@@ -122,6 +123,13 @@ int Command::run(CliEnvironment& env, const QStringList& arguments) {
     if (!takesArguments() && !parser.positionalArguments().isEmpty()) {
         return usageError(env, clitexts::unexpectedArgument(parser.positionalArguments().first()),
                           usage);
+    }
+    // Help and usage need no folders; everything else does.
+    const QString homeProblem = homeFolderProblem();
+    if (!homeProblem.isEmpty()) {
+        env.err << homeProblem << u'\n';
+        env.err.flush();
+        return exitstatus::Failure;
     }
     const int status = execute(env, parser);
     env.out.flush();

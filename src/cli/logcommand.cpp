@@ -4,6 +4,7 @@
 #include "cli/startup.h"
 #include "cli/texts.h"
 #include "engine/asciicase.h"
+#include "engine/clock.h"
 #include "engine/errorcontrol.h"
 #include "scanner/listtexts.h"
 #include "storage/global.h"
@@ -15,6 +16,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 
 namespace moravel {
 
@@ -57,15 +59,34 @@ protected:
     }
 
     int execute(CliEnvironment& env, const QCommandLineParser& parser) override {
+        // A date that does not read as one would select nothing, which looks like a day
+        // without cleaned items. It is read as the log reads its dates and then written as the
+        // date tree writes them, so that "7/3/11" finds the day shown as "07/03/2011".
+        QString day;
+        if (parser.isSet(dateOption)) {
+            DateTimeValue value = 0;
+            const QString typed = parser.value(dateOption).trimmed();
+            const QDate today = env.clock.now().date();
+            const int year = today.isValid() ? today.year() : QDate::currentDate().year();
+            if (!readDateTimeText(typed, year, value) || value != std::floor(value)) {
+                return wrongUsage(env, clitexts::notADate(parser.value(dateOption),
+                                                          shortDateText(QDate(2011, 3, 7))));
+            }
+            day = shortDateText(value);
+        }
         global state(env.locations, env.clock);
         if (!loadState(state, env)) {
             return exitstatus::Failure;
         }
+        // An empty table would say that nothing was ever cleaned; the reason is on standard
+        // error already.
+        if (!state.logReadFailure().isEmpty()) {
+            return exitstatus::Failure;
+        }
         RecordSelection selection;
         errorControl error;
-        if (!selectRecords(state, parser.value(maskOption),
-                           parser.isSet(dateOption) ? parser.value(dateOption) : QString(),
-                           parser.isSet(allOption), selection, error)) {
+        if (!selectRecords(state, parser.value(maskOption), day, parser.isSet(allOption), selection,
+                           error)) {
             env.err << error.message << u'\n';
             return exitstatus::Failure;
         }

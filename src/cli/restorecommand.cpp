@@ -6,7 +6,7 @@
 #include "cli/startup.h"
 #include "cli/terminalprogress.h"
 #include "executor/busyguard.h"
-#include "platform/servicetexts.h"
+#include "executor/texts.h"
 #include "platform/shelloperations.h"
 #include "platform/singleinstance.h"
 #include "storage/global.h"
@@ -26,8 +26,9 @@ public:
             "back to your desktop; they also stay where they were cleaned to. An item whose\n"
             "name is taken on the desktop comes back under a new name. A recycled item is\n"
             "moved back out of the trash while the trash still holds it; deleted items have\n"
-            "nowhere to come back from and are passed over. Ctrl-C stops before the next\n"
-            "item. Refused while another Moravel runs.");
+            "nowhere to come back from and are passed over. Ctrl-C, SIGTERM and SIGHUP stop\n"
+            "it before the next item and say how far it got. Refused while another Moravel\n"
+            "runs. Exit status 0 only when every item came back.");
     }
 
 protected:
@@ -52,8 +53,7 @@ protected:
 
         // A window running beside the restore would later save its own, older log over it.
         SingleInstance instance(env.locations);
-        if (!instance.checkSingleInstance()) {
-            env.err << texts::anotherMoravelRuns() << u'\n';
+        if (!lockForChanges(instance, env)) {
             return exitstatus::Failure;
         }
         global state(env.locations, env.clock);
@@ -81,8 +81,16 @@ protected:
             const QString& name = state.logLines[static_cast<std::size_t>(item.logIndex)]->itemName;
             env.out << clitexts::restored(name, item.desktopName) << u'\n';
         }
-        const bool allDone = !result.refused && !result.noDesktop && result.failed == 0;
-        return allDone ? exitstatus::Success : exitstatus::Failure;
+        env.out.flush();
+        if (result.failed > 0) {
+            env.err << texts::notRestored(result.failed) << u'\n';
+        }
+        if (result.stopped()) {
+            env.err << texts::restoreStopped(static_cast<int>(result.restored.size()),
+                                             result.remaining)
+                    << u'\n';
+        }
+        return result.succeeded() ? exitstatus::Success : exitstatus::Failure;
     }
 };
 

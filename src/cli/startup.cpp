@@ -1,9 +1,26 @@
 #include "cli/startup.h"
 
 #include "cli/clienvironment.h"
+#include "platform/servicetexts.h"
+#include "platform/singleinstance.h"
 #include "storage/startup.h"
 
 namespace moravel {
+
+bool lockForChanges(SingleInstance& instance, CliEnvironment& env) {
+    switch (instance.acquire()) {
+    case SingleInstance::Result::Held:
+        return true;
+    case SingleInstance::Result::AnotherRuns:
+        env.err << texts::anotherMoravelRuns() << u'\n';
+        break;
+    case SingleInstance::Result::Unavailable:
+        env.err << instance.failure() << u'\n';
+        break;
+    }
+    env.err.flush();
+    return false;
+}
 
 bool loadState(global& state, CliEnvironment& env) {
     const StartupOutcome outcome = loadOrCreateConfiguration(state, env.prompts);

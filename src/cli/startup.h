@@ -3,7 +3,12 @@
 namespace moravel {
 
 class CliEnvironment;
+class SingleInstance;
 class global;
+
+// Takes the single-instance lock for a command that changes the desktop or the log; false,
+// with the reason on `env.err`, when another Moravel holds it or it cannot be made at all.
+bool lockForChanges(SingleInstance& instance, CliEnvironment& env);
 
 // Loads the configuration and the log into `state` as the window does at its start; on the first
 // run writes the first-run configuration, the empty log and the archive folder, then loads them.

@@ -39,6 +39,10 @@ inline QString actionCount(const QString& actionName, int count) {
 }
 
 // `log`
+inline QString notADate(const QString& typed, const QString& example) {
+    return QStringLiteral("'%1' is not a date in your short date format (for example %2).")
+        .arg(typed, example);
+}
 inline QString showingFirst(int shown) {
     return QStringLiteral("Showing first %1 items, run again with --all to show all").arg(shown);
 }

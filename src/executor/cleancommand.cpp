@@ -41,6 +41,20 @@ QString unrecordedItems(const global& state) {
 
 } // namespace
 
+QString cleaningOutcomeText(const CleanOutcome& outcome) {
+    QString text = texts::cleaningFinishedCounts(outcome.cleanedItems, outcome.leftItems);
+    if (outcome.changedItems > 0) {
+        text += u' ' + texts::changedSincePlan(outcome.changedItems);
+    }
+    if (outcome.failedItems > 0) {
+        text += u' ' + texts::notCleaned(outcome.failedItems);
+    }
+    if (outcome.stopped) {
+        text += u' ' + texts::runStoppedPartWay(outcome.remainingItems);
+    }
+    return text;
+}
+
 cleanCommand::cleanCommand(global& state, Prompts& prompts, Progress& progress,
                            ShellOperations& shell, CleanConfirmation& confirmation,
                            BusyGuard& guard)
@@ -102,7 +116,7 @@ CleanOutcome cleanCommand::clean(const taskManager& plan) {
         if (showCleanedItems) {
             showCleanedItems();
         }
-        m_prompts.showMessage(texts::cleaningFinished());
+        m_prompts.showMessage(cleaningOutcomeText(outcome));
     } else {
         m_prompts.showMessage(texts::logSaveErrorPrefix() + logError.message +
                               unrecordedItems(m_state));

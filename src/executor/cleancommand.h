@@ -3,6 +3,7 @@
 #include "executor/cleansummary.h"
 
 #include <QList>
+#include <QString>
 
 #include <functional>
 
@@ -37,7 +38,7 @@ struct CleanOutcome {
     int changedItems = 0;   // items changed since the plan was made; left on the desktop
     int failedItems = 0;    // items whose operation failed; they stay on the desktop
     int remainingItems = 0; // items not reached because the run stopped part-way
-    bool stopped = false; // the run stopped part-way (the user, the session's end, the log)
+    bool stopped = false;   // the run stopped part-way (the user, the session's end, the log)
     bool logWritten = false;
     bool endApplication = false; // the after-run step asks the program to end
 
@@ -47,6 +48,11 @@ struct CleanOutcome {
                logWritten;
     }
 };
+
+// What a run that went ahead tells the user at its end: "Cleaning finished" with the items
+// cleaned and left as planned, then one sentence for each of: items changed since the plan,
+// items that failed, items still on the desktop because the run stopped part-way.
+QString cleaningOutcomeText(const CleanOutcome& outcome);
 
 // The "Start Cleaning" command, the same for the window and the command line: refuses an empty
 // plan and a plan with an item planned as Ask, asks for confirmation with the summary, then
@@ -59,7 +65,7 @@ public:
     // Scans both desktops anew and replaces the plan on show. It runs after every confirmed
     // run, so the plan given to `clean` may be gone when it returns. Unset: no rescan.
     std::function<void()> rescan;
-    // Runs after the log was written, before "Cleaning finished": the window rebuilds the
+    // Runs after the log was written, before the outcome message: the window rebuilds the
     // browser's date tree and brings it to the front.
     std::function<void()> showCleanedItems;
     // Runs last after every run that went ahead, whether or not the log could be written; this

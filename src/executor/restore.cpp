@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <cmath>
@@ -60,7 +61,25 @@ bool putBackFromTrash(const logLine& record, const QString& desktop, Prompts& pr
     return true;
 }
 
+// The selected rows from `from` on whose items have somewhere to come back from.
+int restorableRowsFrom(const QList<RestoreRow>& rows, int from, const global& state) {
+    int count = 0;
+    for (qsizetype i = from; i < rows.size(); ++i) {
+        const RestoreRow& row = rows[i];
+        if (row.selected && row.logIndex >= 0 &&
+            row.logIndex < static_cast<int>(state.logLines.size()) &&
+            canRestore(*state.logLines[static_cast<std::size_t>(row.logIndex)])) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace
+
+bool canRestore(const logLine& record) {
+    return record.performedAction == actions::Recycle || !record.destinationFolder.isEmpty();
+}
 
 RestoreResult restoreToDesktop(const QList<RestoreRow>& rows, const global& state, Prompts& prompts,
                                Progress& progress, ShellOperations& shell) {
@@ -75,8 +94,12 @@ RestoreResult restoreToDesktop(const QList<RestoreRow>& rows, const global& stat
     progress.show();
     const auto count = static_cast<int>(rows.size());
     for (int i = 0; i < count; ++i) {
-        if (progress.cancelPressed()) {
-            result.cancelled = true;
+        // Both stop before the next row without a question; rows already handled stay
+        // restored.
+        if (progress.mustStop() || progress.cancelPressed()) {
+            result.mustStop = progress.mustStop();
+            result.cancelled = !result.mustStop;
+            result.remaining = restorableRowsFrom(rows, i, state);
             break;
         }
         progress.setProgress(i, count);
@@ -86,10 +109,10 @@ RestoreResult restoreToDesktop(const QList<RestoreRow>& rows, const global& stat
             continue;
         }
         const logLine& record = *state.logLines[static_cast<std::size_t>(row.logIndex)];
-        const bool recycled = record.performedAction == actions::Recycle;
-        if (!recycled && record.destinationFolder.isEmpty()) {
+        if (!canRestore(record)) {
             continue; // deleted: there is nothing to come back
         }
+        const bool recycled = record.performedAction == actions::Recycle;
         const QByteArray name = record.itemNameBytes();
         // A log written by Moravel names an item without any folder part; anything else comes
         // from a hand-edited log and could reach outside the folder it was cleaned into.
@@ -123,6 +146,38 @@ RestoreResult restoreToDesktop(const QList<RestoreRow>& rows, const global& stat
     }
     progress.hide();
     return result;
+}
+
+QString restoreSummary(const RestoreResult& result, const global& state, int maxLines) {
+    if (result.refused || result.noDesktop) {
+        return {};
+    }
+    QStringList lines;
+    const auto count = static_cast<int>(result.restored.size());
+    if (count == 0) {
+        lines << texts::nothingRestored();
+    } else {
+        lines << texts::restoredHeading(count);
+        for (int i = 0; i < count && i < maxLines; ++i) {
+            const RestoredItem& item = result.restored[static_cast<std::size_t>(i)];
+            const bool known =
+                item.logIndex >= 0 && item.logIndex < static_cast<int>(state.logLines.size());
+            const QString name =
+                known ? state.logLines[static_cast<std::size_t>(item.logIndex)]->itemName
+                      : item.desktopName;
+            lines << texts::restoredLine(name, item.desktopName);
+        }
+        if (count > maxLines) {
+            lines << texts::andMore(count - maxLines);
+        }
+    }
+    if (result.failed > 0) {
+        lines << texts::notRestored(result.failed);
+    }
+    if (result.stopped()) {
+        lines << texts::restoreStopped(static_cast<int>(result.restored.size()), result.remaining);
+    }
+    return lines.join(u'\n');
 }
 
 } // namespace moravel

@@ -19,6 +19,35 @@ inline QString stopCleaningQuestion() {
 inline QString cleaningFinished() {
     return QStringLiteral("Cleaning finished");
 }
+// "1 item", "2 items".
+inline QString itemCount(int count) {
+    return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+}
+// What a run did, after "Cleaning finished": the items cleaned and those left as planned, then
+// a sentence for each other outcome that happened.
+inline QString cleaningFinishedCounts(int cleaned, int left) {
+    return left == 0 ? QStringLiteral("Cleaning finished: %1 cleaned.").arg(itemCount(cleaned))
+                     : QStringLiteral("Cleaning finished: %1 cleaned, %2 left on the desktop "
+                                      "as planned.")
+                           .arg(itemCount(cleaned), QString::number(left));
+}
+inline QString changedSincePlan(int count) {
+    return count == 1 ? QStringLiteral("1 item had changed since the plan was made and was left "
+                                       "on the desktop.")
+                      : QStringLiteral("%1 items had changed since the plan was made and were "
+                                       "left on the desktop.")
+                            .arg(count);
+}
+inline QString notCleaned(int count) {
+    return count == 1 ? QStringLiteral("1 item could not be cleaned.")
+                      : QStringLiteral("%1 items could not be cleaned.").arg(count);
+}
+inline QString runStoppedPartWay(int remaining) {
+    return remaining == 1
+               ? QStringLiteral("The run stopped part-way: 1 item is still on the desktop.")
+               : QStringLiteral("The run stopped part-way: %1 items are still on the desktop.")
+                     .arg(remaining);
+}
 inline QString errorPrefix() {
     return QStringLiteral("Error: ");
 }
@@ -120,6 +149,30 @@ inline QString notAPlainName(const QString& name) {
     return QStringLiteral("\"%1\" was not restored: the log does not give a plain file name "
                           "for it.")
         .arg(name);
+}
+// At the end of a restore.
+inline QString restoredHeading(int count) {
+    return count == 1 ? QStringLiteral("1 item is back on the desktop:")
+                      : QStringLiteral("%1 items are back on the desktop:").arg(count);
+}
+// An item that came back, and the name it has on the desktop.
+inline QString restoredLine(const QString& name, const QString& desktopName) {
+    return QStringLiteral("\"%1\" \u2192 \"%2\"").arg(name, desktopName);
+}
+inline QString andMore(int count) {
+    return QStringLiteral("\u2026 and %1 more.").arg(count);
+}
+inline QString nothingRestored() {
+    return QStringLiteral("Nothing was restored.");
+}
+inline QString notRestored(int count) {
+    return count == 1 ? QStringLiteral("1 item could not be restored.")
+                      : QStringLiteral("%1 items could not be restored.").arg(count);
+}
+inline QString restoreStopped(int restored, int remaining) {
+    return QStringLiteral("The restore stopped part-way: %1 back on the desktop, %2 not "
+                          "restored.")
+        .arg(itemCount(restored), itemCount(remaining));
 }
 inline QString notInTrash(const QString& name) {
     return QStringLiteral("\"%1\" is no longer in the trash, so it cannot be put back.").arg(name);

@@ -12,6 +12,26 @@ inline QString anotherMoravelRuns() {
     return QStringLiteral("Another Moravel is running. Close it first, then try again.");
 }
 
+// The lock could not be made: nothing that changes the desktop or the log may run.
+inline QString lockNotMade(const QString& path, const QString& reason) {
+    return path.isEmpty()
+               ? QStringLiteral("Moravel cannot make sure that it runs only once: %1 Nothing was "
+                                "changed.")
+                     .arg(reason)
+               : QStringLiteral("Moravel cannot make sure that it runs only once: the lock "
+                                "\"%1\" could not be made (%2). Nothing was changed.")
+                     .arg(path, reason);
+}
+inline QString lockNoDataFolder() {
+    return QStringLiteral("its data folder could not be found.");
+}
+inline QString lockFolderNotWritable() {
+    return QStringLiteral("its folder cannot be written to");
+}
+inline QString lockUnknownReason() {
+    return QStringLiteral("reason unknown");
+}
+
 inline QString autostartComment() {
     return QStringLiteral("Keeps your desktop tidy");
 }

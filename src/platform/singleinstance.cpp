@@ -1,10 +1,14 @@
 #include "platform/singleinstance.h"
 
 #include "platform/locations.h"
+#include "platform/servicetexts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 namespace moravel {
 
@@ -24,12 +28,14 @@ SingleInstance::SingleInstance(const QString& folder) : m_path(lockPathIn(folder
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::checkSingleInstance() {
+SingleInstance::Result SingleInstance::acquire() {
+    m_failure.clear();
     if (holdsLock()) {
-        return true;
+        return Result::Held;
     }
     if (m_path.isEmpty()) {
-        return true;
+        m_failure = texts::lockNotMade({}, texts::lockNoDataFolder());
+        return Result::Unavailable;
     }
     // The first start of a fresh account has no data folder yet; it is made as the
     // configuration's load would make it, owner-only.
@@ -38,10 +44,25 @@ bool SingleInstance::checkSingleInstance() {
     // The lock is held for the whole life of the program, so its age says nothing; only a dead
     // holder makes it stale.
     m_lock->setStaleLockTime(0);
+    errno = 0;
     if (m_lock->tryLock(0)) {
-        return true;
+        return Result::Held;
     }
-    return m_lock->error() != QLockFile::LockFailedError;
+    const int reason = errno;
+    switch (m_lock->error()) {
+    case QLockFile::LockFailedError:
+        return Result::AnotherRuns;
+    case QLockFile::PermissionError:
+        m_failure = texts::lockNotMade(m_path, texts::lockFolderNotWritable());
+        break;
+    default:
+        m_failure =
+            texts::lockNotMade(m_path, reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
+                                                   : texts::lockUnknownReason());
+        break;
+    }
+    m_lock.reset();
+    return Result::Unavailable;
 }
 
 bool SingleInstance::holdsLock() const {

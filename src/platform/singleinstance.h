@@ -24,10 +24,20 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
     ~SingleInstance();
 
-    // True unless another live Moravel holds the lock. Any other failure (no data folder,
-    // no rights, a full disk) counts as the first copy: a broken lock must never keep the user
-    // out of the program. Once obtained, the lock stays held until this object is destroyed.
-    bool checkSingleInstance();
+    enum class Result {
+        Held,        // this copy holds the lock
+        AnotherRuns, // another live Moravel holds it
+        Unavailable, // the lock could not be made (no data folder, no rights, a full disk)
+    };
+    // Takes the lock. A lock that cannot be made cannot keep a second copy out either, so a
+    // program that changes the desktop, the configuration or the log must not run without it:
+    // two restores at once would each copy every item back. `failure()` then says why. Once
+    // obtained, the lock stays held until this object is destroyed.
+    Result acquire();
+    // True when this copy holds the lock (acquire() gave Held).
+    bool checkSingleInstance() { return acquire() == Result::Held; }
+    // Why the lock could not be made, ready to show; empty otherwise.
+    QString failure() const { return m_failure; }
 
     // Whether this object holds the lock now.
     bool holdsLock() const;
@@ -36,6 +46,7 @@ public:
 
 private:
     QString m_path;
+    QString m_failure;
     std::unique_ptr<QLockFile> m_lock;
 };
 

@@ -121,6 +121,8 @@ public:
     std::vector<const logLine*> unwrittenRecords() const;
     // Why the last record could not be written.
     QString logWriteFailure() const { return m_logWriteFailure; }
+    // Why the log could not be read at start; empty when it read in full or there was none.
+    QString logReadFailure() const { return m_logReadFailure; }
     // "MVL.log" in the data folder; empty when there is no data folder.
     QString logFilePath() const;
 

@@ -4,6 +4,11 @@
 #include "platform/locations.h"
 #include "storage/configtexts.h"
 #include "storage/global.h"
+#include "storage/startuptexts.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
 
 namespace moravel {
 
@@ -11,6 +16,19 @@ namespace {
 constexpr int loaded = 0;
 constexpr int noConfigurationYet = 2;
 } // namespace
+
+QString homeFolderProblem() {
+    const QByteArray home = qgetenv("HOME");
+    if (home.isEmpty()) {
+        return startuptexts::noHomeFolderSet();
+    }
+    struct stat status {};
+    if (!home.startsWith('/') || ::stat(home.constData(), &status) != 0 ||
+        !S_ISDIR(status.st_mode)) {
+        return startuptexts::homeFolderMissing(QFile::decodeName(home));
+    }
+    return {};
+}
 
 StartupOutcome loadOrCreateConfiguration(global& state, Prompts& prompts) {
     StartupOutcome outcome;

@@ -15,6 +15,12 @@ struct StartupOutcome {
     QString message;       // when not loaded: what the user must read, ready to show
 };
 
+// Why no program may start: HOME unset or empty, or not a folder that exists. Every folder of
+// Moravel lies under it; without it they would be made under the root (as root, even
+// "/Documents"), so each program asks this before it looks up or makes any folder. Empty when
+// the home folder is usable.
+QString homeFolderProblem();
+
 // Loads the configuration and the log into `state` (a fresh one); when there is no
 // configuration yet, writes the first-run configuration, the empty log and the archive folder,
 // then loads again. Messages on the way (an unreadable log, a failed first run) go to `prompts`.

@@ -29,8 +29,8 @@ private:
     const Ending& m_ending;
 };
 
-// The progress of a run that reports Cancel once the application is ending, so that the run
-// stops before its next item.
+// The progress of a run or a restore that reports that the program must end once the
+// application is ending, so that it stops before its next item without asking.
 class EndingProgress final : public Progress {
 public:
     EndingProgress(Progress& inner, const Ending& ending) : m_inner(inner), m_ending(ending) {}
@@ -40,6 +40,7 @@ public:
     void setProgress(int position, int total) override { m_inner.setProgress(position, total); }
     bool cancelPressed() const override { return m_ending.requested || m_inner.cancelPressed(); }
     void clearCancel() override { m_inner.clearCancel(); }
+    bool mustStop() const override { return m_ending.requested || m_inner.mustStop(); }
 
 private:
     Progress& m_inner;

@@ -55,6 +55,8 @@ namespace {
 
 constexpr int reminderInterval = 60000;
 constexpr int balloonTimeout = 15000;
+// The names a restore's message lists before it says how many more came back.
+constexpr int restoredItemsShown = 15;
 
 // Tags of the popup menu's commands, as its entries carry them.
 namespace tag {
@@ -767,7 +769,16 @@ void TfrmMain::lvCleanedSelectItem() {
     const QList<int> rows = lvCleaned->selectedRowsInOrder();
     const logLine* record = rows.size() == 1 ? m_cleanedModel->recordAt(rows.first()) : nullptr;
     cmdOpenFolder->setEnabled(record != nullptr && !record->destinationFolder.isEmpty());
-    cmdRestore->setEnabled(!rows.isEmpty());
+    // Deleted items have nowhere to come back from: a selection of only those restores nothing.
+    bool restorable = false;
+    for (const int row : rows) {
+        const logLine* selected = m_cleanedModel->recordAt(row);
+        if (selected != nullptr && canRestore(*selected)) {
+            restorable = true;
+            break;
+        }
+    }
+    cmdRestore->setEnabled(restorable);
 }
 
 void TfrmMain::lvCleanedResize() {
@@ -811,9 +822,13 @@ void TfrmMain::cmdRestoreClick() {
     if (!alreadyBusy) {
         mainPageControl->setEnabled(false);
     }
-    command.restore(rows);
+    const RestoreResult result = command.restore(rows);
     if (!alreadyBusy) {
         mainPageControl->setEnabled(true);
+    }
+    const QString summary = restoreSummary(result, *m_global, restoredItemsShown);
+    if (!summary.isEmpty()) {
+        m_prompts->showMessage(summary);
     }
     if (m_ending.requested && !alreadyBusy) {
         closeApp();

@@ -24,7 +24,7 @@ private Q_SLOTS:
 
         QCOMPARE(home.run({QStringLiteral("clean"), QStringLiteral("--yes")}), 0);
         QCOMPARE(home.out, QStringLiteral("3 items will be archived\n"));
-        QCOMPARE(home.err, QStringLiteral("Cleaning finished\n"));
+        QCOMPARE(home.err, QStringLiteral("Cleaning finished: 3 items cleaned.\n"));
         QCOMPARE(home.entries(QStringLiteral("Desktop")), QStringList());
         const QString archive = QStringLiteral("Documents/My Desktop Files");
         const QStringList days = home.entries(archive);

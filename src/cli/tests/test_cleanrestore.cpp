@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(cli.run({clean, yes}), 0);
 
         QCOMPARE(cli.out, QStringLiteral("2 items will be archived\n"));
-        QCOMPARE(cli.err, QStringLiteral("Cleaning finished\n"));
+        QCOMPARE(cli.err, QStringLiteral("Cleaning finished: 2 items cleaned.\n"));
         QCOMPARE(Cli::entries(cli.archive() + QStringLiteral("/11-03-07")),
                  QStringList({QStringLiteral("Projects"), QStringLiteral("report.pdf")}));
         QCOMPARE(Cli::entries(cli.locations.userDesktop), QStringList());
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QTest::newRow("n") << true << QStringLiteral("n\n") << 1
                            << QStringLiteral("Proceed? [y/N] ");
         QTest::newRow("y") << true << QStringLiteral("y\n") << 0
-                           << QStringLiteral("Proceed? [y/N] Cleaning finished\n");
+                           << QStringLiteral("Proceed? [y/N] Cleaning finished: 1 item cleaned.\n");
     }
     void clean_asksAndGoesAheadOnlyOnYes() {
         QFETCH(bool, terminal);
@@ -216,7 +216,8 @@ private Q_SLOTS:
 
         QCOMPARE(Cli::entries(cli.locations.userDesktop), QStringList({QStringLiteral("a.txt")}));
         QVERIFY2(cli.err.contains(QStringLiteral("a.txt")), qPrintable(cli.err));
-        QVERIFY(cli.err.endsWith(QStringLiteral("Cleaning finished\n")));
+        QVERIFY(cli.err.endsWith(
+            QStringLiteral("Cleaning finished: 1 item cleaned. 1 item could not be cleaned.\n")));
     }
 
     void clean_ctrlC_stopsBetweenTwoItems() {
@@ -237,7 +238,10 @@ private Q_SLOTS:
                                               "y (--yes)\n")),
                  1);
         QCOMPARE(cli.err.count(missing), 1); // only the first item was tried
-        QVERIFY(cli.err.endsWith(QStringLiteral("Cleaning finished\n")));
+        QVERIFY2(cli.err.endsWith(QStringLiteral(
+                     "Cleaning finished: 0 items cleaned. 1 item could not be cleaned. The run "
+                     "stopped part-way: 4 items are still on the desktop.\n")),
+                 qPrintable(cli.err));
         QCOMPARE(Cli::entries(cli.locations.userDesktop).size(), 5);
         // The handling of Ctrl-C from before the command is back.
         struct sigaction after {};
@@ -259,7 +263,7 @@ private Q_SLOTS:
         QVERIFY(cli.err.contains(QStringLiteral("\r[") + QString(15, u'#') + QString(15, u'.') +
                                  QStringLiteral("]  50 %  1 / 2")));
         // The bar is wiped before the closing message takes the line.
-        QVERIFY(QRegularExpression(QStringLiteral("\r +\rCleaning finished\n$"))
+        QVERIFY(QRegularExpression(QStringLiteral("\r +\rCleaning finished: 2 items cleaned\\.\n$"))
                     .match(cli.err)
                     .hasMatch());
     }
@@ -308,6 +312,55 @@ private Q_SLOTS:
         QCOMPARE(
             cli.out,
             QStringLiteral("Restored \"archived.txt\" to the desktop as \"archived (2).txt\".\n"));
+    }
+
+    // Ctrl-C, SIGTERM and SIGHUP stop a restore before the next item; it says how far it got
+    // and ends with status 1, and the signals' earlier handling is back.
+    void restore_signal_stopsBeforeTheNextItem_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void restore_signal_stopsBeforeTheNextItem() {
+        QFETCH(int, signal);
+        Cli cli;
+        cli.writeConfiguration("<RULE action=\"1\"/>");
+        for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) {
+            Cli::writeFile(cli.desktop(QString::fromLatin1(name)), name);
+        }
+        QCOMPARE(cli.run({clean, yes}), 0);
+        // The second record's item is gone: its failure is the moment the signal comes.
+        QFile::remove(cli.archive() + QStringLiteral("/11-03-07/b.txt"));
+        cli.prompts.onMessage = [signal] { std::raise(signal); };
+        struct sigaction before {};
+        QCOMPARE(::sigaction(signal, nullptr, &before), 0);
+
+        // The records in the order a, b, c, d, whatever order the run cleaned them in.
+        QFile log(cli.locations.data + QStringLiteral("/MVL.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QList<QByteArray> records = log.readAll().split('\n');
+        QStringList arguments{restore};
+        for (const QByteArray name : {"a.txt", "b.txt", "c.txt", "d.txt"}) {
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                if (records[i].contains(',' + name + ',')) {
+                    arguments << QString::number(i);
+                }
+            }
+        }
+        QCOMPARE(arguments.size(), 5);
+
+        QCOMPARE(cli.run(arguments), 1);
+
+        QCOMPARE(cli.out, QStringLiteral("Restored \"a.txt\" to the desktop.\n"));
+        QVERIFY2(cli.err.endsWith(QStringLiteral(
+                     "1 item could not be restored.\nThe restore stopped part-way: 1 item back "
+                     "on the desktop, 2 items not restored.\n")),
+                 qPrintable(cli.err));
+        QCOMPARE(Cli::entries(cli.locations.userDesktop), QStringList({QStringLiteral("a.txt")}));
+        struct sigaction after {};
+        QCOMPARE(::sigaction(signal, nullptr, &after), 0);
+        QVERIFY(after.sa_handler == before.sa_handler);
     }
 
     void restore_missingItem_statusOne() {

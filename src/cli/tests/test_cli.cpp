@@ -424,7 +424,7 @@ private Q_SLOTS:
                            QStringLiteral("--mask"), QStringLiteral("*.doc")}
             << QStringList{QStringLiteral("zeta.doc")};
         QTest::newRow("date without records")
-            << QStringList{QStringLiteral("--date"), QStringLiteral("2010-03-08")} << QStringList{};
+            << QStringList{QStringLiteral("--date"), QStringLiteral("9 Mar 2010")} << QStringList{};
     }
     void log_selection() {
         QFETCH(QStringList, options);
@@ -465,6 +465,50 @@ private Q_SLOTS:
         QCOMPARE(status, 0);
         QCOMPARE(cli.out, QStringLiteral("Name   Action  Cleaning date  Destination\n"
                                          "b.txt  Delete  08.03.10\n"));
+    }
+
+    // A date that does not read as one would list nothing, as if nothing had been cleaned that
+    // day: it is wrong usage instead.
+    void log_dateThatIsNoDate_isWrongUsage_data() {
+        QTest::addColumn<QString>("date");
+        QTest::newRow("garbage") << QStringLiteral("garbage");
+        QTest::newRow("another format") << QStringLiteral("2010-03-08");
+        QTest::newRow("no such day") << QStringLiteral("32 Mar 2010");
+        QTest::newRow("a time too") << QStringLiteral("8 Mar 2010 10:15:00");
+        QTest::newRow("empty") << QString();
+    }
+    void log_dateThatIsNoDate_isWrongUsage() {
+        QFETCH(QString, date);
+        Cli cli;
+        cli.writeLog([](global& state) {
+            addRecord(state, 1, QStringLiteral("a.txt"), QString(), actions::Delete, march8);
+        });
+
+        QCOMPARE(cli.run({QStringLiteral("log"), QStringLiteral("--date"), date}), 2);
+
+        QCOMPARE(cli.out, QString());
+        QVERIFY2(cli.err.startsWith(
+                     QStringLiteral("moravel-cli: '%1' is not a date in your short date format "
+                                    "(for example 7 Mar 2011).\nUsage: moravel-cli log")
+                         .arg(date)),
+                 qPrintable(cli.err));
+    }
+
+    // A log that cannot be read is no empty log: the reason goes to standard error, no table
+    // is printed, and the status is 1.
+    void log_unreadableLog_failsWithTheReason() {
+        Cli cli;
+        cli.writeLog([](global& state) {
+            addRecord(state, 1, QStringLiteral("a.txt"), QString(), actions::Delete, march8);
+        });
+        const QString log = cli.dataFile(QStringLiteral("MVL.log"));
+        QVERIFY(QFile::remove(log));
+        QVERIFY(QDir().mkdir(log));
+
+        QCOMPARE(cli.run({QStringLiteral("log")}), 1);
+
+        QCOMPARE(cli.out, QString());
+        QVERIFY2(cli.err.contains(QStringLiteral("not a file")), qPrintable(cli.err));
     }
 
     void log_capHint_data() {

@@ -12,7 +12,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <optional>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace moravel;
 using namespace std::chrono_literals;
@@ -77,6 +82,33 @@ public:
     RecordingUrlOpener opener;
 };
 
+// Root passes over a folder's mode bits by its capability to override them; without it, root
+// too is kept out of a folder it may not write to, as any user is. Capabilities belong to the
+// thread: the commands run on this one.
+class WithoutFileOverride {
+public:
+    WithoutFileOverride() {
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0) {
+            return;
+        }
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        m_dropped = ::syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~WithoutFileOverride() {
+        if (m_dropped) {
+            ::syscall(SYS_capset, &m_header, m_saved);
+        }
+    }
+    WithoutFileOverride(const WithoutFileOverride&) = delete;
+    WithoutFileOverride& operator=(const WithoutFileOverride&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_dropped = false;
+};
+
 const QString clean = QStringLiteral("clean");
 const QString yes = QStringLiteral("--yes");
 
@@ -119,6 +151,49 @@ private Q_SLOTS:
             QVERIFY(!cli.err.contains(anotherMoravelRuns));
         }
         QVERIFY(QFile::exists(cli.desktopItem()));
+    }
+
+    // A lock that cannot be made cannot keep a second copy out: clean and restore refuse and
+    // touch nothing (two restores side by side would each copy every item back); plan and log
+    // only read, and still run.
+    void lockCannotBeMade_changingCommandsRefuse_readingCommandsRun() {
+        Cli cli;
+        QCOMPARE(cli.run({clean, yes}), 0);
+        QVERIFY(QDir(cli.locations.userDesktop).isEmpty()); // a.txt was archived
+        QFile::remove(cli.locations.data + QStringLiteral("/Moravel.lock"));
+        QFile later(cli.locations.userDesktop + QStringLiteral("/b.txt"));
+        QVERIFY(later.open(QIODevice::WriteOnly));
+        later.close();
+        const QByteArray data = QFile::encodeName(cli.locations.data);
+        QCOMPARE(::chmod(data.constData(), 0500), 0);
+        const auto writable = [&] {
+            return ::faccessat(AT_FDCWD, data.constData(), W_OK, AT_EACCESS) == 0;
+        };
+        {
+            const WithoutFileOverride notRoot;
+            if (writable()) {
+                ::chmod(data.constData(), 0700);
+                QSKIP("the data folder stays writable here (root with CAP_DAC_OVERRIDE)");
+            }
+            const QString refusal =
+                QStringLiteral("Moravel cannot make sure that it runs only once: the lock \"%1\" "
+                               "could not be made (its folder cannot be written to). Nothing "
+                               "was changed.\n")
+                    .arg(cli.locations.data + QStringLiteral("/Moravel.lock"));
+
+            QCOMPARE(cli.run({QStringLiteral("restore"), QStringLiteral("0")}), 1);
+            QCOMPARE(cli.err, refusal);
+            QCOMPARE(cli.out, QString());
+            QCOMPARE(cli.run({clean, yes}), 1);
+            QCOMPARE(cli.err, refusal);
+            QCOMPARE(QDir(cli.locations.userDesktop).entryList(QDir::Files),
+                     QStringList{QStringLiteral("b.txt")});
+
+            QCOMPARE(cli.run({QStringLiteral("plan")}), 0);
+            QCOMPARE(cli.run({QStringLiteral("log")}), 0);
+            QVERIFY(cli.out.contains(QStringLiteral("a.txt")));
+        }
+        QCOMPARE(::chmod(data.constData(), 0700), 0);
     }
 
     void clean_holdsTheLockToItsEnd_thenReleasesIt() {

@@ -11,6 +11,7 @@
 
 using namespace moravel;
 using namespace moravel::testing;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -60,6 +61,10 @@ private Q_SLOTS:
     void stoppedRun_endsLikeACompleteOne();
     void failedItem_runWentAheadButDidNotSucceed();
     void whileRunning_everyOtherCommandIsRefused();
+    void runThatDidNotCleanEverything_saysWhatHappened_data();
+    void runThatDidNotCleanEverything_saysWhatHappened();
+    void outcomeText_countsEachOutcome_data();
+    void outcomeText_countsEachOutcome();
 };
 
 void TestCleanCommand::summary_linesInOrderWithColourAndWeight() {
@@ -168,7 +173,9 @@ void TestCleanCommand::confirmed_runsRescansWritesLogAndFinishes() {
     QCOMPARE(f.state.logLines[0]->operationNumber, 8);
     QCOMPARE(c.steps, QStringList({QStringLiteral("rescan"), QStringLiteral("showCleanedItems"),
                                    QStringLiteral("afterRun")}));
-    QCOMPARE(f.prompts.messages, QStringList({QStringLiteral("Cleaning finished")}));
+    QCOMPARE(f.prompts.messages,
+             QStringList({QStringLiteral(
+                 "Cleaning finished: 1 item cleaned, 1 left on the desktop as planned.")}));
     const QByteArray log = f.readFile(f.locations.data + QStringLiteral("/MVL.log"));
     QVERIFY(log.startsWith("8,a.txt,"));
     QVERIFY(log.endsWith("\r\n"));
@@ -276,7 +283,9 @@ void TestCleanCommand::stoppedRun_endsLikeACompleteOne() {
     QCOMPARE(outcome.result, CleanOutcome::Result::WentAhead);
     QVERIFY(outcome.stopped);
     QVERIFY(!outcome.succeeded()); // not every item was handled
-    QCOMPARE(f.prompts.messages, QStringList({QStringLiteral("Cleaning finished")}));
+    QCOMPARE(f.prompts.messages,
+             QStringList({QStringLiteral("Cleaning finished: 1 item cleaned. The run stopped "
+                                         "part-way: 1 item is still on the desktop.")}));
     QCOMPARE(c.steps, QStringList({QStringLiteral("rescan"), QStringLiteral("showCleanedItems"),
                                    QStringLiteral("afterRun")}));
     QCOMPARE(f.entries(f.userDesktop()), QStringList({QStringLiteral("b.txt")}));
@@ -295,8 +304,9 @@ void TestCleanCommand::failedItem_runWentAheadButDidNotSucceed() {
     QCOMPARE(outcome.result, CleanOutcome::Result::WentAhead);
     QCOMPARE(outcome.failedItems, 1);
     QVERIFY(!outcome.succeeded());
-    QCOMPARE(f.prompts.messages.size(), 2); // the item's failure, then "Cleaning finished"
-    QCOMPARE(f.prompts.messages.last(), QStringLiteral("Cleaning finished"));
+    QCOMPARE(f.prompts.messages.size(), 2); // the item's failure, then the outcome
+    QCOMPARE(f.prompts.messages.last(),
+             QStringLiteral("Cleaning finished: 1 item cleaned. 1 item could not be cleaned."));
     QCOMPARE(f.entries(f.userDesktop()), QStringList({QStringLiteral("a.txt")}));
 }
 
@@ -330,7 +340,8 @@ void TestCleanCommand::whileRunning_everyOtherCommandIsRefused() {
     QVERIFY(!c.command.isBusy());
     const QString busy =
         QStringLiteral("A cleaning or a restore is under way. Please wait until it has finished.");
-    QCOMPARE(f.prompts.messages, QStringList({busy, busy, QStringLiteral("Cleaning finished")}));
+    QCOMPARE(f.prompts.messages,
+             QStringList({busy, busy, QStringLiteral("Cleaning finished: 1 item cleaned.")}));
     QVERIFY(f.exists(f.userDesktop() + QStringLiteral("/b.txt")));
     QCOMPARE(c.confirmation.shown.size(), 1);
 
@@ -343,6 +354,96 @@ void TestCleanCommand::whileRunning_everyOtherCommandIsRefused() {
     QVERIFY(!restored.refused);
     QCOMPARE(f.prompts.messages, QStringList({busy}));
     QVERIFY(!restore.isBusy());
+}
+
+// A run that was cancelled, stopped because the program must end, or in which every item failed
+// does not end on a bare "Cleaning finished": the message counts what happened.
+void TestCleanCommand::runThatDidNotCleanEverything_saysWhatHappened_data() {
+    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<int>("endAt");
+    QTest::addColumn<bool>("destinationMissing");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cancelled") << 3 << -1 << false
+                               << u"Cleaning finished: 2 items cleaned, 1 left on the desktop as "
+                                  "planned. The run stopped part-way: 2 items are still on the "
+                                  "desktop."_s;
+    QTest::newRow("program must end")
+        << -1 << 2 << false
+        << u"Cleaning finished: 1 item cleaned, 1 left on the desktop as planned. The run "
+           "stopped part-way: 3 items are still on the desktop."_s;
+    QTest::newRow("every item failed")
+        << -1 << -1 << true
+        << u"Cleaning finished: 0 items cleaned, 1 left on the desktop as planned. 4 items could "
+           "not be cleaned."_s;
+}
+
+void TestCleanCommand::runThatDidNotCleanEverything_saysWhatHappened() {
+    QFETCH(int, cancelAt);
+    QFETCH(int, endAt);
+    QFETCH(bool, destinationMissing);
+    QFETCH(QString, message);
+    ExecutorFixture f;
+    Command c(f);
+    taskManager plan;
+    f.add(plan, DesktopKind::User, QStringLiteral("left.txt"), actions::Leave);
+    for (int i = 0; i < 4; ++i) {
+        f.add(plan, DesktopKind::User, QStringLiteral("item%1.txt").arg(i),
+              destinationMissing ? actions::MoveToFolder : actions::Delete,
+              destinationMissing ? f.root() + QStringLiteral("/missing") : QString());
+    }
+    f.progress.cancelAt = cancelAt;
+    f.progress.endAt = endAt;
+    f.prompts.answers = {true};
+    const CleanOutcome outcome = c.command.clean(plan);
+
+    QCOMPARE(outcome.result, CleanOutcome::Result::WentAhead);
+    QVERIFY(!outcome.succeeded());
+    QVERIFY(!f.prompts.messages.isEmpty());
+    QCOMPARE(f.prompts.messages.last(), message);
+}
+
+void TestCleanCommand::outcomeText_countsEachOutcome_data() {
+    QTest::addColumn<int>("cleaned");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("changed");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<int>("remaining");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("all cleaned, one")
+        << 1 << 0 << 0 << 0 << 0 << false << u"Cleaning finished: 1 item cleaned."_s;
+    QTest::newRow("cleaned and left")
+        << 12 << 3 << 0 << 0 << 0 << false
+        << u"Cleaning finished: 12 items cleaned, 3 left on the desktop as planned."_s;
+    QTest::newRow("every outcome, one each")
+        << 1 << 1 << 1 << 1 << 1 << true
+        << u"Cleaning finished: 1 item cleaned, 1 left on the desktop as planned. 1 item had "
+           "changed since the plan was made and was left on the desktop. 1 item could not be "
+           "cleaned. The run stopped part-way: 1 item is still on the desktop."_s;
+    QTest::newRow("every outcome, several")
+        << 0 << 2 << 2 << 3 << 40 << true
+        << u"Cleaning finished: 0 items cleaned, 2 left on the desktop as planned. 2 items had "
+           "changed since the plan was made and were left on the desktop. 3 items could not be "
+           "cleaned. The run stopped part-way: 40 items are still on the desktop."_s;
+}
+
+void TestCleanCommand::outcomeText_countsEachOutcome() {
+    QFETCH(int, cleaned);
+    QFETCH(int, left);
+    QFETCH(int, changed);
+    QFETCH(int, failed);
+    QFETCH(int, remaining);
+    QFETCH(bool, stopped);
+    QFETCH(QString, text);
+    CleanOutcome outcome;
+    outcome.result = CleanOutcome::Result::WentAhead;
+    outcome.cleanedItems = cleaned;
+    outcome.leftItems = left;
+    outcome.changedItems = changed;
+    outcome.failedItems = failed;
+    outcome.remainingItems = remaining;
+    outcome.stopped = stopped;
+    QCOMPARE(cleaningOutcomeText(outcome), text);
 }
 
 QTEST_GUILESS_MAIN(TestCleanCommand)

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void recycled_noLongerInTheTrash_toldAndTheNextRowFollows();
     void progressWalksEveryRow_copiesOnlySelected();
     void cancel_endsBeforeTheNextRowWithoutAQuestion();
+    void programMustEnd_stopsBeforeTheNextRowAndCountsWhatRemains();
+    void summary_namesWhatCameBackAndWhatDidNot();
     void hostileItemName_data();
     void hostileItemName();
     void noDesktop_copiesNothing();
@@ -149,6 +151,80 @@ void TestRestore::cancel_endsBeforeTheNextRowWithoutAQuestion() {
     QCOMPARE(f.progress.hidden, 1);
     QCOMPARE(f.entries(f.userDesktop()),
              QStringList({QStringLiteral("item0.txt"), QStringLiteral("item1.txt")}));
+}
+
+// The session ends, SIGTERM or SIGHUP arrive, or "Exit" is chosen: the restore stops before the
+// next row without asking, and says how many selected items it did not reach (a deleted one
+// among them does not count: it would not have come back).
+void TestRestore::programMustEnd_stopsBeforeTheNextRowAndCountsWhatRemains() {
+    ExecutorFixture f;
+    const QString folder = f.root() + QStringLiteral("/Target");
+    QDir().mkpath(folder);
+    QList<RestoreRow> rows;
+    for (int i = 0; i < 6; ++i) {
+        const QString name = QStringLiteral("item%1.txt").arg(i);
+        f.writeFile(folder + u'/' + name, name.toUtf8());
+        addRecord(f.state, name, i == 4 ? QString() : folder,
+                  i == 4 ? actions::Delete : actions::MoveToFolder);
+        rows.append({i, i != 5});
+    }
+    f.progress.endAt = 1; // the program is asked to end while row 1 is under way
+    const RestoreResult result = restoreToDesktop(rows, f.state, f.prompts, f.progress, f.shell);
+
+    QVERIFY(result.mustStop);
+    QVERIFY(!result.cancelled);
+    QVERIFY(result.stopped());
+    QVERIFY(!result.succeeded());
+    QCOMPARE(result.copied, 2);
+    QCOMPARE(result.remaining, 2); // rows 2 and 3; 4 is deleted, 5 is not selected
+    QVERIFY(f.prompts.everything().isEmpty());
+    QCOMPARE(f.progress.hidden, 1);
+    QCOMPARE(f.entries(f.userDesktop()),
+             QStringList({QStringLiteral("item0.txt"), QStringLiteral("item1.txt")}));
+    QCOMPARE(restoreSummary(result, f.state, 10),
+             QStringLiteral("2 items are back on the desktop:\n"
+                            "\"item0.txt\" \u2192 \"item0.txt\"\n"
+                            "\"item1.txt\" \u2192 \"item1.txt\"\n"
+                            "The restore stopped part-way: 2 items back on the desktop, 2 items "
+                            "not restored."));
+}
+
+void TestRestore::summary_namesWhatCameBackAndWhatDidNot() {
+    ExecutorFixture f;
+    const QString folder = f.root() + QStringLiteral("/Target");
+    QDir().mkpath(folder);
+    QList<int> indexes;
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("item%1.txt").arg(i);
+        f.writeFile(folder + u'/' + name, name.toUtf8());
+        // Its name is taken on the desktop: it comes back under another.
+        if (i == 1) {
+            f.writeFile(f.userDesktop() + u'/' + name, "taken");
+        }
+        addRecord(f.state, name, folder, actions::MoveToFolder);
+        indexes << i;
+    }
+    addRecord(f.state, QStringLiteral("gone.txt"), folder, actions::MoveToFolder);
+    indexes << 4;
+    const RestoreResult result =
+        restoreToDesktop(selected(indexes), f.state, f.prompts, f.progress, f.shell);
+
+    QCOMPARE(result.failed, 1);
+    QVERIFY(!result.succeeded());
+    QCOMPARE(restoreSummary(result, f.state, 2),
+             QStringLiteral("4 items are back on the desktop:\n"
+                            "\"item0.txt\" \u2192 \"item0.txt\"\n"
+                            "\"item1.txt\" \u2192 \"item1 (2).txt\"\n"
+                            "\u2026 and 2 more.\n"
+                            "1 item could not be restored."));
+
+    RestoreResult nothing;
+    nothing.failed = 1;
+    QCOMPARE(restoreSummary(nothing, f.state, 2),
+             QStringLiteral("Nothing was restored.\n1 item could not be restored."));
+    RestoreResult refused;
+    refused.refused = true;
+    QVERIFY(restoreSummary(refused, f.state, 2).isEmpty());
 }
 
 void TestRestore::hostileItemName_data() {

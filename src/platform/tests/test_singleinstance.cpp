@@ -39,7 +39,7 @@ private Q_SLOTS:
     void secondCopyInSameSession_isRefused();
     void afterFirstCopyEnds_nextCopyRuns();
     void otherProcessHoldsLock_isRefused_thenKilled_lockTakenOver();
-    void unusableFolder_countsAsFirstCopy();
+    void unusableFolder_isUnavailableWithTheReason();
     void lockOfDeadProcessLeftOnDisk_isTakenOver();
 };
 
@@ -111,7 +111,9 @@ void SingleInstanceTest::otherProcessHoldsLock_isRefused_thenKilled_lockTakenOve
     QVERIFY(third.holdsLock());
 }
 
-void SingleInstanceTest::unusableFolder_countsAsFirstCopy() {
+// A lock that cannot be made keeps nobody out, so it is no lock: the caller is told, with the
+// reason, and must not change anything.
+void SingleInstanceTest::unusableFolder_isUnavailableWithTheReason() {
     QTemporaryDir dir;
     // A plain file where the folder should be: the lock cannot be made at all.
     const QString notAFolder = dir.filePath(QStringLiteral("file"));
@@ -119,10 +121,26 @@ void SingleInstanceTest::unusableFolder_countsAsFirstCopy() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     SingleInstance instance(notAFolder);
-    QVERIFY(instance.checkSingleInstance());
+    QCOMPARE(instance.acquire(), SingleInstance::Result::Unavailable);
+    QVERIFY(!instance.holdsLock());
+    QVERIFY(!instance.checkSingleInstance());
+    QCOMPARE(instance.failure(),
+             QStringLiteral("Moravel cannot make sure that it runs only once: the lock \"%1\" "
+                            "could not be made (Not a directory). Nothing was changed.")
+                 .arg(notAFolder + QStringLiteral("/Moravel.lock")));
 
     SingleInstance noFolder{QString()};
-    QVERIFY(noFolder.checkSingleInstance());
+    QCOMPARE(noFolder.acquire(), SingleInstance::Result::Unavailable);
+    QCOMPARE(noFolder.failure(),
+             QStringLiteral("Moravel cannot make sure that it runs only once: its data folder "
+                            "could not be found. Nothing was changed."));
+
+    // Another copy holding it is no failure.
+    SingleInstance first(dir.path());
+    QCOMPARE(first.acquire(), SingleInstance::Result::Held);
+    SingleInstance second(dir.path());
+    QCOMPARE(second.acquire(), SingleInstance::Result::AnotherRuns);
+    QVERIFY(second.failure().isEmpty());
 }
 
 void SingleInstanceTest::lockOfDeadProcessLeftOnDisk_isTakenOver() {

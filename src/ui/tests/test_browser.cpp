@@ -476,7 +476,8 @@ void BrowserTest::rowButtons_followTheSelection() {
     WindowFixture f;
     const QString archive = f.root() + u"/Archive"_s;
     writeLog(f, {{u"archived.txt"_s, actions::Archive, archive, march7},
-                 {u"recycled.txt"_s, actions::Recycle, {}, march7}});
+                 {u"recycled.txt"_s, actions::Recycle, {}, march7},
+                 {u"zdeleted.txt"_s, actions::Delete, {}, march7}});
     TfrmMain& window = openBrowser(f);
     // After a refill the first row is selected and current.
     QCOMPARE(window.lvCleaned->selectedRowsInOrder(), QList<int>{0});
@@ -497,6 +498,12 @@ void BrowserTest::rowButtons_followTheSelection() {
     QVERIFY(window.cmdRestore->isEnabled());
     selectRows(window, {archived});
     QVERIFY(window.cmdOpenFolder->isEnabled());
+    // A deleted item has nowhere to come back from.
+    const int deleted = rowNamed(window, u"zdeleted.txt"_s);
+    selectRows(window, {deleted});
+    QVERIFY(!window.cmdRestore->isEnabled());
+    selectRows(window, {deleted, recycled});
+    QVERIFY(window.cmdRestore->isEnabled());
     selectRows(window, {});
     QVERIFY(!window.cmdOpenFolder->isEnabled());
     QVERIFY(!window.cmdRestore->isEnabled());
@@ -527,7 +534,8 @@ void BrowserTest::openFolder_opensItOrNamesAMissingOne() {
 }
 
 // A selection of every kind: the archived and moved items are copied back, the recycled one
-// comes back out of the real trash, the deleted one is passed over without a word.
+// comes back out of the real trash, the deleted one is passed over; one message lists what came
+// back.
 void BrowserTest::restore_archivedMovedRecycledAndDeleted() {
     WindowFixture f;
     // The trash dates its entries by the system's clock; so must the records.
@@ -557,7 +565,11 @@ void BrowserTest::restore_archivedMovedRecycledAndDeleted() {
     window.lvCleaned->selectAll();
     QVERIFY(window.cmdRestore->isEnabled());
     QTest::mouseClick(window.cmdRestore, Qt::LeftButton);
-    QVERIFY2(f.prompts.everything().isEmpty(), qPrintable(f.prompts.everything().join(u'\n')));
+    // One message says what came back, under which name.
+    QCOMPARE(f.prompts.everything(), QStringList{u"3 items are back on the desktop:\n"
+                                                 "\"archived.txt\" \u2192 \"archived.txt\"\n"
+                                                 "\"moved\" \u2192 \"moved\"\n"
+                                                 "\"recycled.txt\" \u2192 \"recycled.txt\""_s});
     QCOMPARE(WindowFixture::entries(f.desktop()),
              (QStringList{u"archived.txt"_s, u"moved"_s, u"recycled.txt"_s}));
     QFile inside(f.desktop(u"moved/inside.txt"_s));

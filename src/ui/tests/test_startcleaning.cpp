@@ -265,7 +265,9 @@ void StartCleaningTest::ok_cleansLogsAndShowsTheCleanedFiles() {
     QCOMPARE(WindowFixture::entries(s.desktop()), QStringList{u"keep.me"_s});
     QCOMPARE(WindowFixture::entries(s.archiveDay()), QStringList{u"report.txt"_s});
     QCOMPARE(WindowFixture::entries(letters), QStringList{u"letter.odt"_s});
-    QCOMPARE(s.prompts.messages, QStringList{u"Cleaning finished"_s});
+    QCOMPARE(
+        s.prompts.messages,
+        QStringList{u"Cleaning finished: 3 items cleaned, 1 left on the desktop as planned."_s});
     QCOMPARE(window.mainPageControl->currentIndex(), 1);
     QVERIFY(window.browseTreeBuilt);
     QVERIFY(window.mainPageControl->isEnabled());
@@ -344,7 +346,14 @@ void StartCleaningTest::stoppedByTheUser_endsLikeACompleteRun() {
     QVERIFY2(archived >= 4 && archived < 30, qPrintable(QString::number(archived)));
     QCOMPARE(WindowFixture::entries(s.desktop()).size(), 30 - archived);
     QCOMPARE(s.loggedRecords(), static_cast<std::size_t>(archived));
-    QCOMPARE(s.prompts.messages, QStringList{u"Cleaning finished"_s});
+    // The message says how far the run got.
+    const qsizetype remaining = 30 - archived;
+    QCOMPARE(
+        s.prompts.messages,
+        QStringList{
+            u"Cleaning finished: %1 items cleaned. The run stopped part-way: %2."_s.arg(archived)
+                .arg(remaining == 1 ? u"1 item is still on the desktop"_s
+                                    : u"%1 items are still on the desktop"_s.arg(remaining))});
     QCOMPARE(window.mainPageControl->currentIndex(), 1);
     QCOMPARE(window.plan().taskCount(), 30 - archived);
     QCOMPARE(s.eventLoopEnded, 0);
@@ -406,7 +415,7 @@ void StartCleaningTest::newerVersionAccepted_endsTheApplication() {
     QVERIFY(outcome->seen);
     QCOMPARE(server.requestTargets.size(), 1);
     QVERIFY(server.requestTargets.first().startsWith("/getVerCode.aspx?hbase="));
-    QCOMPARE(s.prompts.messages, QStringList{u"Cleaning finished"_s});
+    QCOMPARE(s.prompts.messages, QStringList{u"Cleaning finished: 1 item cleaned."_s});
     QCOMPARE(s.prompts.questions.size(), 1);
     QCOMPARE(s.opener.opened.size(), 1);
     QCOMPARE(s.opener.opened.first().path(), u"/update.aspx"_s);

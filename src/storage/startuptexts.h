@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace moravel::startuptexts {
+
+// What a program tells the user when it cannot start. Each text is defined here once.
+
+inline QString noHomeFolderSet() {
+    return QStringLiteral("Your home folder is not set (HOME is empty). Moravel finds your "
+                          "desktop and keeps its data there, so it cannot run; nothing was "
+                          "changed.");
+}
+inline QString homeFolderMissing(const QString& folder) {
+    return QStringLiteral("Your home folder \"%1\" does not exist. Moravel finds your desktop "
+                          "and keeps its data there, so it cannot run; nothing was changed.")
+        .arg(folder);
+}
+
+} // namespace moravel::startuptexts
