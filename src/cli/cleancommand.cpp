@@ -7,6 +7,7 @@
 #include "cli/terminalprogress.h"
 #include "engine/errorcontrol.h"
 #include "executor/busyguard.h"
+#include "executor/recovery.h"
 #include "platform/shellinfo.h"
 #include "platform/shelloperations.h"
 #include "platform/singleinstance.h"
@@ -83,6 +84,9 @@ protected:
         if (!loadState(state, env)) {
             return exitstatus::Failure;
         }
+        // What a run or a restore cut short by a kill had begun is finished before anything
+        // else is looked at.
+        recoverInterruptedWork(state, env.prompts);
         ShellInfo shellInfo;
         taskManager plan;
         errorControl error;

@@ -6,6 +6,7 @@
 #include "cli/startup.h"
 #include "cli/terminalprogress.h"
 #include "executor/busyguard.h"
+#include "executor/recovery.h"
 #include "executor/texts.h"
 #include "platform/shelloperations.h"
 #include "platform/singleinstance.h"
@@ -60,6 +61,9 @@ protected:
         if (!loadState(state, env)) {
             return exitstatus::Failure;
         }
+        // What a run or a restore cut short by a kill had begun is finished before anything
+        // else is looked at.
+        recoverInterruptedWork(state, env.prompts);
         // Every index is checked before anything is copied.
         const auto count = static_cast<qsizetype>(state.logLines.size());
         QList<RestoreRow> rows;

@@ -1,5 +1,6 @@
 #include "executor/restore.h"
 
+#include "engine/errorcontrol.h"
 #include "engine/filename.h"
 #include "executor/texts.h"
 #include "platform/locations.h"
@@ -7,9 +8,12 @@
 #include "platform/shelloperations.h"
 #include "platform/trash.h"
 #include "storage/global.h"
+#include "storage/journal.h"
+#include "storage/logtexts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <cerrno>
@@ -81,6 +85,29 @@ bool canRestore(const logLine& record) {
     return record.performedAction == actions::Recycle || !record.destinationFolder.isEmpty();
 }
 
+namespace {
+
+// Tells the journal of each copy made on the desktop before it is made.
+class RestoreSteps final : public OperationSteps {
+public:
+    RestoreSteps(Journal& journal, const QByteArray& desktop) : m_journal(journal) {
+        m_step.kind = JournalStep::Kind::Restore;
+        m_step.folder = desktop;
+    }
+    bool begin() {
+        m_step.token = Journal::newToken();
+        return m_journal.write(m_step);
+    }
+    QByteArray temporaryName() override { return m_step.temporaryName(); }
+    void placed(const QByteArray&) override {}
+
+private:
+    Journal& m_journal;
+    JournalStep m_step;
+};
+
+} // namespace
+
 RestoreResult restoreToDesktop(const QList<RestoreRow>& rows, const global& state, Prompts& prompts,
                                Progress& progress, ShellOperations& shell) {
     RestoreResult result;
@@ -90,6 +117,19 @@ RestoreResult restoreToDesktop(const QList<RestoreRow>& rows, const global& stat
         prompts.showMessage(texts::noDesktopToRestoreTo());
         return result;
     }
+
+    // Each copy is made under a hidden name the journal knows first, so that a start after a
+    // kill clears away a copy it cut short rather than leave it on the desktop.
+    Journal journal;
+    errorControl journalError;
+    if (!journal.open(Journal::pathIn(state.locations().dataFolder()), journalError)) {
+        result.refused = true;
+        prompts.showMessage(journalError.message);
+        return result;
+    }
+    RestoreSteps steps(journal, QFile::encodeName(desktop));
+    shell.setSteps(&steps);
+    const auto stepsDone = qScopeGuard([&] { shell.setSteps(nullptr); });
 
     progress.show();
     const auto count = static_cast<int>(rows.size());
@@ -121,6 +161,13 @@ RestoreResult restoreToDesktop(const QList<RestoreRow>& rows, const global& stat
             ++result.failed;
             continue;
         }
+        if (!steps.begin()) {
+            prompts.showMessage(logtexts::journalCannotBeWritten(
+                Journal::pathIn(state.locations().dataFolder()), journal.lastError()));
+            ++result.failed;
+            result.remaining = restorableRowsFrom(rows, i + 1, state);
+            break;
+        }
         if (recycled) {
             if (putBackFromTrash(record, desktop, prompts, shell, result, row.logIndex)) {
                 ++result.copied;
@@ -145,6 +192,8 @@ RestoreResult restoreToDesktop(const QList<RestoreRow>& rows, const global& stat
         }
     }
     progress.hide();
+    // Every copy has taken its name or been cleared away: nothing is left to finish.
+    journal.clear();
     return result;
 }
 

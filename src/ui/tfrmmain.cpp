@@ -4,6 +4,7 @@
 #include "engine/errorcontrol.h"
 #include "engine/rule.h"
 #include "executor/cleancommand.h"
+#include "executor/recovery.h"
 #include "executor/restorecommand.h"
 #include "platform/folderchecks.h"
 #include "platform/locations.h"
@@ -388,6 +389,9 @@ bool TfrmMain::FormCreate(const QStringList& arguments) {
     if (outcome.firstRun) {
         showGettingStarted();
     }
+    // What a run or a restore cut short by a kill had begun is finished before the desktop is
+    // read.
+    recoverInterruptedWork(*m_global, *m_prompts);
 
     refreshDesktopView();
     m_parts.tray.activated = [this](TrayIcon::Activation activation) { TrayMessage(activation); };

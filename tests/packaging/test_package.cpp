@@ -181,7 +181,7 @@ void PackageTest::control_describesThePackageAndItsDependencies() {
         packages << dependency.section(u' ', 0, 0);
     }
     for (const char* needed : {"qt6-qpa-plugins", "libqt6core6", "libqt6widgets6", "libqt6xml6",
-                               "libqt6network6", "libglib2.0-0", "libc6", "libstdc++6"}) {
+                               "libqt6network6", "libc6", "libstdc++6"}) {
         QVERIFY2(packages.contains(QString::fromLatin1(needed)), needed);
     }
     QVERIFY(

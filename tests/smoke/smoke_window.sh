@@ -166,6 +166,8 @@ keys_to "$window" alt+r
 restored() { [ -f "$HOME/Desktop/notes.md" ]; }
 wait_for 300 restored || fail "Restore to Desktop did not bring notes.md back"
 [ "$(cat "$HOME/Desktop/notes.md")" = notes ] || fail "notes.md came back with other contents"
+# The restore says what came back, in a box titled like the "Cleaning finished" one.
+close_window '^Moravel.+' Return
 running "$first" || fail "moravel ended on the restore"
 echo "ok: the three tabs opened: a cleaning showed the cleaned files, and one came back"
 

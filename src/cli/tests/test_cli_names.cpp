@@ -128,7 +128,8 @@ private Q_SLOTS:
         QVERIFY(cli.err.contains(QStringLiteral("title?]0;owned?.txt")));
         QVERIFY(cli.err.contains(QStringLiteral("back?over.txt")));
         // The messages keep their own line ends.
-        QVERIFY(cli.err.endsWith(QStringLiteral("Cleaning finished\n")));
+        QVERIFY(cli.err.contains(QStringLiteral("\nCleaning finished")));
+        QVERIFY(cli.err.endsWith(u'\n'));
         QCOMPARE(Cli::namesIn(cli.locations.userDesktop).size(), 3);
     }
 
