@@ -6,13 +6,12 @@
 #include "engine/filename.h"
 #include "executor/recovery.h"
 #include "executor/texts.h"
+#include "platform/filetree.h"
+#include "platform/folderset.h"
 #include "platform/locations.h"
 #include "platform/prompts.h"
 #include "platform/shelloperations.h"
 #include "scanner/taskmanager.h"
-
-#include "platform/filetree.h"
-#include "platform/folderset.h"
 #include "storage/journal.h"
 #include "storage/logtexts.h"
 
@@ -78,14 +77,15 @@ public:
     explicit Steps(Journal& journal) : m_journal(journal) {}
     JournalStep step;
     QByteArray temporaryName() override { return step.temporaryName(); }
-    void placed(const QByteArray& arrivedName) override {
-        JournalStep placedStep;
-        placedStep.kind = JournalStep::Kind::Placed;
-        placedStep.token = step.token;
-        placedStep.name = arrivedName;
+    void copied(std::uint64_t device, std::uint64_t inode) override {
+        JournalStep copiedStep;
+        copiedStep.kind = JournalStep::Kind::Copied;
+        copiedStep.token = step.token;
+        copiedStep.device = device;
+        copiedStep.inode = inode;
         // A lost line costs only the finish of this one item after a kill: the copy is whole
         // and the source is still there.
-        m_journal.write(placedStep);
+        m_journal.write(copiedStep);
     }
 
 private:
@@ -198,9 +198,9 @@ bool doer::execute(const taskManager& plan, global& state, errorControl& error, 
             break;
         case ItemResult::NotJournaled:
             prompts.showMessage(texts::runStoppedForJournal(
-                item.name, logtexts::journalCannotBeWritten(
-                               Journal::pathIn(state.locations().dataFolder()),
-                               m_journal->lastError())));
+                item.name,
+                logtexts::journalCannotBeWritten(Journal::pathIn(state.locations().dataFolder()),
+                                                 m_journal->lastError())));
             ++failedItems;
             stopped = true;
             remainingItems = count - j - 1;

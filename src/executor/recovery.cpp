@@ -69,13 +69,18 @@ class Recovery {
 public:
     Recovery(global& state) : m_state(state) {}
 
-    void clean(const JournalStep& step, const QByteArray& placedName) {
+    // `copy` is the Copied step of a move to another file system, when there was one.
+    void clean(const JournalStep& step, const JournalStep* copy) {
         const QByteArray source = step.folder + '/' + step.name;
         const QByteArray destination = QFile::encodeName(step.destination);
-        const bool moves =
-            step.action == actions::Archive || step.action == actions::MoveToFolder;
+        const bool moves = step.action == actions::Archive || step.action == actions::MoveToFolder;
+        QByteArray placedName;
         if (moves && !destination.isEmpty()) {
             removeCopy(destination + '/' + step.temporaryName(), step.destination);
+            // A whole copy that took its real name before the kill.
+            if (copy != nullptr) {
+                placedName = entryWithIdentity(destination, copy->device, copy->inode);
+            }
         }
         struct stat status {};
         const bool atSource = exists(source, &status) &&
@@ -89,7 +94,7 @@ public:
         case actions::Archive:
         case actions::MoveToFolder: {
             QByteArray arrived = placedName;
-            if (arrived.isEmpty() || !exists(destination + '/' + arrived)) {
+            if (arrived.isEmpty()) {
                 arrived = entryWithIdentity(destination, step.device, step.inode);
             }
             if (!arrived.isEmpty()) {
@@ -121,8 +126,7 @@ private:
     // The item is still where the plan found it.
     void stillOnDesktop(const JournalStep& step, const QByteArray& source,
                         const struct stat& status, const QByteArray& placedName) {
-        const QByteArray destination = QFile::encodeName(step.destination);
-        if (!placedName.isEmpty() && exists(destination + '/' + placedName)) {
+        if (!placedName.isEmpty()) {
             // The copy is whole at its destination and part of the source may be gone already:
             // the move the person confirmed is finished.
             filetree::Failure failure;
@@ -194,16 +198,16 @@ RecoveryReport recoverInterruptedWork(global& state, Prompts& prompts) {
         }
         return {};
     }
-    QHash<QByteArray, QByteArray> placed;
+    QHash<QByteArray, const JournalStep*> copies;
     for (const JournalStep& step : steps) {
-        if (step.kind == JournalStep::Kind::Placed) {
-            placed.insert(step.token, step.name);
+        if (step.kind == JournalStep::Kind::Copied) {
+            copies.insert(step.token, &step);
         }
     }
     Recovery recovery(state);
     for (const JournalStep& step : steps) {
         if (step.kind == JournalStep::Kind::Clean) {
-            recovery.clean(step, placed.value(step.token));
+            recovery.clean(step, copies.value(step.token, nullptr));
         } else if (step.kind == JournalStep::Kind::Restore) {
             recovery.restore(step);
         }

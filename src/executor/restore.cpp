@@ -99,7 +99,8 @@ public:
         return m_journal.write(m_step);
     }
     QByteArray temporaryName() override { return m_step.temporaryName(); }
-    void placed(const QByteArray&) override {}
+    // A copy whose hidden name is gone has taken its real name: it is the restored item.
+    void copied(std::uint64_t, std::uint64_t) override {}
 
 private:
     Journal& m_journal;

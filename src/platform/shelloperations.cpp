@@ -333,6 +333,12 @@ bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& de
         if (!copyToTemporary(item, destination, true, m_steps, temporary, failure)) {
             return fail();
         }
+        struct stat copy {};
+        if (m_steps != nullptr && ::fstatat(destination.dir.get(), temporary.constData(), &copy,
+                                            AT_SYMLINK_NOFOLLOW) == 0) {
+            m_steps->copied(static_cast<std::uint64_t>(copy.st_dev),
+                            static_cast<std::uint64_t>(copy.st_ino));
+        }
         if (const int placed = placeUnder(destination.dir.get(), temporary, destination.dir.get(),
                                           wanted, item.isFolder, arrived);
             placed != 0) {
@@ -340,9 +346,6 @@ bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& de
             filetree::removeItem(destination.dir.get(), temporary, true, ignored);
             setPlacementFailure(failure, placed);
             return fail();
-        }
-        if (m_steps != nullptr) {
-            m_steps->placed(arrived);
         }
         // A source that vanished meanwhile leaves the copy as the only one: it stays.
         if (!filetree::removeItem(AT_FDCWD, item.native, false, failure) &&

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
+
 namespace moravel {
 
 class Prompts;
@@ -21,9 +23,10 @@ public:
     // The hidden name (".moravel-<hex>.part") under which a copy is made before it takes its
     // real name.
     virtual QByteArray temporaryName() = 0;
-    // A moved item's copy has taken its real name at the destination; the source is removed
-    // next.
-    virtual void placed(const QByteArray& arrivedName) = 0;
+    // A moved item's copy is whole under its hidden name and is about to take its real name;
+    // the source is removed after that. The copy keeps this device and inode at its real name,
+    // which is how it is found again.
+    virtual void copied(std::uint64_t device, std::uint64_t inode) = 0;
 };
 
 // The path of the entry `name` of the folder held open as `folderFd`. The system reaches it

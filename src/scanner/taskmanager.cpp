@@ -5,6 +5,7 @@
 #include "engine/filename.h"
 #include "engine/maskmatcher.h"
 #include "engine/rule.h"
+#include "platform/folderset.h"
 #include "platform/locations.h"
 #include "platform/shellinfo.h"
 #include "scanner/filetime.h"
@@ -75,7 +76,27 @@ bool taskManager::scanDesktops(const global& state, ShellInfo& shellInfo, errorC
         return false;
     }
     applyIgnoreList(state);
+    keepMoravelsFolders(state);
     return true;
+}
+
+void taskManager::keepMoravelsFolders(const global& state) {
+    // The folders the plan puts things into, and Moravel's own data, may lie on the desktop: a
+    // plan that moved them would fail at every run, or take the items' destination along.
+    FolderSet kept;
+    kept.addWithParents(state.locations().dataFolder());
+    kept.addWithParents(state.rutaRepositorio);
+    for (const auto& item : tasks) {
+        if (item->action == actions::MoveToFolder && QDir::isAbsolutePath(item->destination)) {
+            kept.addWithParents(item->destination);
+        }
+    }
+    for (const auto& item : tasks) {
+        if (item->isFolder && kept.contains(item->identity.device, item->identity.inode)) {
+            item->action = actions::Leave;
+            item->destination.clear();
+        }
+    }
 }
 
 void taskManager::scanFolder(const global& state, ShellInfo& shellInfo, const QString& folder,

@@ -44,6 +44,9 @@ public:
     // Throws InvalidMask.
     void planTask(const global& state, task& item) const;
     void applyIgnoreList(const global& state);
+    // Plans Leave for the folders that hold the data folder, the archive folder or a Move-to
+    // folder of the plan, or are one of them.
+    void keepMoravelsFolders(const global& state);
     bool isIgnored(const global& state, const QString& name) const;
     void addTask(std::unique_ptr<task> item);
     int taskCount() const { return static_cast<int>(tasks.size()); }

@@ -99,8 +99,7 @@ bool Journal::open(const QString& path, errorControl& error) {
 }
 
 QByteArray Journal::newToken() {
-    return QByteArray::number(QRandomGenerator::global()->generate64(), 16)
-        .rightJustified(16, '0');
+    return QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, '0');
 }
 
 QByteArray Journal::lineOf(const JournalStep& step) {
@@ -108,11 +107,12 @@ QByteArray Journal::lineOf(const JournalStep& step) {
     case JournalStep::Kind::Clean:
         return "clean " + step.token + ' ' + QByteArray::number(step.run) + ' ' +
                QByteArray::number(step.action) + ' ' + QByteArray::number(step.device) + ' ' +
-               QByteArray::number(step.inode) + ' ' + field(step.folder) + ' ' +
-               field(step.name) + ' ' + field(step.destination.toUtf8()) + ' ' +
+               QByteArray::number(step.inode) + ' ' + field(step.folder) + ' ' + field(step.name) +
+               ' ' + field(step.destination.toUtf8()) + ' ' +
                QByteArray::number(step.msecsSinceEpoch) + '\n';
-    case JournalStep::Kind::Placed:
-        return "placed " + step.token + ' ' + field(step.name) + '\n';
+    case JournalStep::Kind::Copied:
+        return "copied " + step.token + ' ' + QByteArray::number(step.device) + ' ' +
+               QByteArray::number(step.inode) + '\n';
     case JournalStep::Kind::Restore:
         return "restore " + step.token + ' ' + field(step.folder) + '\n';
     }
@@ -140,9 +140,9 @@ bool Journal::parse(const QByteArray& line, JournalStep& step) {
         step.destination = QString::fromUtf8(destination);
         return !step.folder.isEmpty() && !step.name.isEmpty();
     }
-    if (parts[0] == "placed" && parts.size() == 3) {
-        step.kind = JournalStep::Kind::Placed;
-        return unfield(parts[2], step.name) && !step.name.isEmpty();
+    if (parts[0] == "copied" && parts.size() == 4) {
+        step.kind = JournalStep::Kind::Copied;
+        return number(parts[2], step.device) && number(parts[3], step.inode);
     }
     if (parts[0] == "restore" && parts.size() == 3) {
         step.kind = JournalStep::Kind::Restore;

@@ -16,17 +16,18 @@ class errorControl;
 struct JournalStep {
     enum class Kind {
         Clean,   // an item of the desktop is about to be archived, moved, trashed or deleted
-        Placed,  // the copy of an item moved to another file system has taken its real name
+        Copied,  // the copy of an item moved to another file system is whole; it takes its
+                 // real name next, then the source goes
         Restore, // a copy is about to be made on the desktop
     };
     Kind kind = Kind::Clean;
     QByteArray token; // names the operation, and the hidden copy it may leave behind
     std::int32_t run = 0;
     ActionKind action = actions::Leave;
-    std::uint64_t device = 0; // the item as the plan saw it
+    std::uint64_t device = 0; // the item as the plan saw it (Clean); its copy (Copied)
     std::uint64_t inode = 0;
     QByteArray folder; // the folder the item is in (Clean) or comes to (Restore)
-    QByteArray name;   // its name there (Clean); its name at the destination (Placed)
+    QByteArray name;   // its name there (Clean)
     QString destination;
     std::int64_t msecsSinceEpoch = 0;
 

@@ -40,6 +40,9 @@ private Q_SLOTS:
     void moravelsOwnFolders_neverTaken_data();
     void moravelsOwnFolders_neverTaken();
     void programMustEnd_stopsWithoutAsking();
+    void changedSincePlan_leftOnTheDesktop_data();
+    void changedSincePlan_leftOnTheDesktop();
+    void desktopReplacedByLink_touchesNothing();
 };
 
 void TestDoer::dateFolderName_data() {
@@ -290,7 +293,7 @@ void TestDoer::failedItem_getsNoRecordAndStaysInTheNextPlan() {
     QVERIFY(run.execute(plan, f.state, error, f.prompts, f.progress, f.shell));
 
     QCOMPARE(run.failedItems, 3);
-    QCOMPARE(run.changedItems, 1); // gone since the plan was made
+    QCOMPARE(run.changedItems, 1);          // gone since the plan was made
     QCOMPARE(f.prompts.messages.size(), 4); // each failure told, naming its item
     QVERIFY(f.prompts.messages[0].contains(QStringLiteral("nowhere.txt")));
     QCOMPARE(f.prompts.messages[1],
@@ -568,6 +571,106 @@ void TestDoer::programMustEnd_stopsWithoutAsking() {
     QCOMPARE(f.entries(f.userDesktop()),
              QStringList({QStringLiteral("1.txt"), QStringLiteral("2.txt")}));
     QCOMPARE(f.state.logLines.size(), std::size_t(1));
+}
+
+// Between the plan and the run the person goes on working: an item saved anew, written to,
+// touched, turned into a link, taken away, or (a folder) given a new file. The run leaves
+// such an item where it is, records nothing for it, says so, and still cleans the rest.
+void TestDoer::changedSincePlan_leftOnTheDesktop_data() {
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("change");
+    const QList<std::pair<ActionKind, const char*>> actionsTried = {{actions::Archive, "archive"},
+                                                                    {actions::MoveToFolder, "move"},
+                                                                    {actions::Recycle, "trash"},
+                                                                    {actions::Delete, "delete"}};
+    for (const auto& [action, actionName] : actionsTried) {
+        for (const char* change :
+             {"saved anew", "written to", "touched", "now a link", "gone", "folder gained"}) {
+            QTest::addRow("%s, %s", actionName, change)
+                << int(action) << QString::fromLatin1(change);
+        }
+    }
+}
+
+void TestDoer::changedSincePlan_leftOnTheDesktop() {
+    QFETCH(int, action);
+    QFETCH(QString, change);
+    ExecutorFixture f;
+    const QString target = f.root() + QStringLiteral("/Target");
+    QDir().mkpath(target);
+    const bool folder = change == QStringLiteral("folder gained");
+    taskManager plan;
+    f.add(plan, DesktopKind::User, QStringLiteral("notes.txt"), ActionKind(action), target, folder);
+    f.add(plan, DesktopKind::User, QStringLiteral("other.txt"), ActionKind(action), target);
+    const QString notes = f.userDesktop() + QStringLiteral("/notes.txt");
+    if (change == QStringLiteral("saved anew")) {
+        // As editors save: a new file of the same size under a temporary name, renamed over.
+        f.writeFile(notes + QStringLiteral(".new"), "notes.txx");
+        QVERIFY(::rename(QFile::encodeName(notes + QStringLiteral(".new")).constData(),
+                         QFile::encodeName(notes).constData()) == 0);
+    } else if (change == QStringLiteral("written to")) {
+        f.writeFile(notes, "new notes, longer");
+    } else if (change == QStringLiteral("touched")) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 1}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(notes).constData(), times, 0), 0);
+    } else if (change == QStringLiteral("now a link")) {
+        QVERIFY(QFile::remove(notes));
+        QVERIFY(QFile::link(f.userDesktop() + QStringLiteral("/other.txt"), notes));
+    } else if (change == QStringLiteral("gone")) {
+        QVERIFY(QFile::remove(notes));
+    } else {
+        f.writeFile(notes + QStringLiteral("/added later.txt"), "later");
+    }
+
+    errorControl error;
+    doer run;
+    QVERIFY2(run.execute(plan, f.state, error, f.prompts, f.progress, f.shell),
+             qPrintable(error.message));
+
+    QCOMPARE(f.prompts.messages,
+             QStringList{QStringLiteral("\"notes.txt\" changed since the plan was made, so it "
+                                        "was left on the desktop.")});
+    QCOMPARE(run.changedItems, 1);
+    QCOMPARE(run.cleanedItems, 1);
+    QCOMPARE(run.failedItems, 0);
+    QCOMPARE(f.state.logLines.size(), std::size_t(1));
+    QCOMPARE(f.state.logLines[0]->itemName, QStringLiteral("other.txt"));
+    struct stat left {};
+    QCOMPARE(::lstat(QFile::encodeName(notes).constData(), &left) == 0,
+             change != QStringLiteral("gone"));
+    QVERIFY(!f.exists(f.userDesktop() + QStringLiteral("/other.txt")));
+    if (change == QStringLiteral("written to")) {
+        QCOMPARE(f.readFile(notes), QByteArray("new notes, longer"));
+    }
+    // The journal is empty once the run has ended.
+    QCOMPARE(f.readFile(f.locations.data + QStringLiteral("/Moravel.journal")), QByteArray());
+}
+
+// The desktop's path now leads to another folder (the desktop renamed, a link to another
+// folder in its place): the run touches nothing at all, in either folder.
+void TestDoer::desktopReplacedByLink_touchesNothing() {
+    ExecutorFixture f;
+    taskManager plan;
+    f.add(plan, DesktopKind::User, QStringLiteral("notes.txt"), actions::Delete);
+    f.add(plan, DesktopKind::User, QStringLiteral("report.doc"), actions::Archive);
+    const QString other = f.root() + QStringLiteral("/Other");
+    QDir().mkpath(other);
+    f.writeFile(other + QStringLiteral("/notes.txt"), "someone else's notes");
+    QVERIFY(QDir().rename(f.userDesktop(), f.root() + QStringLiteral("/Desktop.old")));
+    QVERIFY(QFile::link(other, f.userDesktop()));
+
+    errorControl error;
+    doer run;
+    QVERIFY(!run.execute(plan, f.state, error, f.prompts, f.progress, f.shell));
+    QCOMPARE(error.message,
+             QStringLiteral("The desktop folder \"%1\" is no longer the folder the plan was made "
+                            "for. Nothing was touched; look at the new plan and start again.")
+                 .arg(f.userDesktop()));
+    QCOMPARE(f.readFile(other + QStringLiteral("/notes.txt")), QByteArray("someone else's notes"));
+    QCOMPARE(f.entries(f.root() + QStringLiteral("/Desktop.old")),
+             QStringList({QStringLiteral("notes.txt"), QStringLiteral("report.doc")}));
+    QVERIFY(!f.exists(f.archive));
+    QVERIFY(f.state.logLines.empty());
 }
 
 QTEST_GUILESS_MAIN(TestDoer)

@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace moravel;
 
@@ -121,6 +124,36 @@ private Q_SLOTS:
         const QString expected = usable ? QFileInfo(own).canonicalFilePath() : QString();
         QCOMPARE(moravel::desktopFolder(locations, false), expected);
         QCOMPARE(moravel::desktopFolder(locations, true), expected);
+    }
+
+    // However the folder got there, a desktop that is the home folder, the root or the data
+    // folder is no desktop: a bind mount reads like any other folder by its path.
+    void guardedDesktop_bindMounts_data() {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("home") << QDir::homePath();
+        QTest::newRow("root") << QStringLiteral("/");
+        QTest::newRow("data folder") << QDir::homePath() + QStringLiteral("/.local/share/Moravel");
+    }
+    void guardedDesktop_bindMounts() {
+        QFETCH(QString, source);
+        if (::geteuid() != 0) {
+            QSKIP("bind mounts need root");
+        }
+        QTemporaryDir root;
+        FixedLocations locations;
+        locations.data = QDir::homePath() + QStringLiteral("/.local/share/Moravel");
+        QVERIFY(QDir().mkpath(locations.data));
+        const QString desktop = root.filePath(QStringLiteral("Desktop"));
+        QVERIFY(QDir().mkpath(desktop));
+        locations.userDesktop = desktop;
+        QCOMPARE(moravel::desktopFolder(locations, false), desktop);
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("--bind"), source, desktop}) != 0) {
+            QSKIP("mount --bind is not allowed here");
+        }
+        const QString found = moravel::desktopFolder(locations, false);
+        QProcess::execute(QStringLiteral("umount"), {desktop});
+        QCOMPARE(found, QString());
     }
 
     void dataFolder_isMoravelInXdgDataHome() {

@@ -336,6 +336,37 @@ private Q_SLOTS:
         QCOMPARE(plan.taskCount(), 0);
     }
 
+    // Folders the plan puts things into, the folder holding the archive and Moravel's own
+    // half-made copies lie on the desktop: none of them is planned to move, whatever the rules
+    // say. A name that only looks like a copy is an item like any other.
+    void plan_ownFoldersAndHalfMadeCopies_neverMove() {
+        Desktops d;
+        d.locations.data = d.dir.path() + QStringLiteral("/data");
+        QDir().mkpath(d.user(QStringLiteral("Sorted")));
+        QDir().mkpath(d.user(QStringLiteral("Keep/Archive")));
+        QDir().mkpath(d.user(QStringLiteral("Photos")));
+        QDir().mkpath(d.user(QStringLiteral(".moravel-0badc0de.part")));
+        d.write(d.user(QStringLiteral(".moravel-12ab.part")));
+        d.write(d.user(QStringLiteral(".moravel-notes.part")));
+        d.write(d.user(QStringLiteral("a.txt")));
+        d.state.rutaRepositorio = d.user(QStringLiteral("Keep/Archive"));
+        // The Move-to folder spelled through a link, as a rule may spell it.
+        QVERIFY(QFile::link(d.locations.userDesktop, d.dir.path() + QStringLiteral("/link")));
+        d.addRule(actions::MoveToFolder, QStringLiteral("*.txt"),
+                  d.dir.path() + QStringLiteral("/link/Sorted"));
+        d.addRule(actions::Archive, QStringLiteral("*"));
+
+        const taskManager plan = d.scan();
+        QStringList planned;
+        for (const auto& item : plan.tasks) {
+            planned << item->name + u'=' + QString::number(item->action);
+        }
+        planned.sort();
+        QCOMPARE(planned, QStringList({QStringLiteral(".moravel-notes.part=1"),
+                                       QStringLiteral("Keep=0"), QStringLiteral("Photos=1"),
+                                       QStringLiteral("Sorted=0"), QStringLiteral("a.txt=2")}));
+    }
+
     void countByAction_countsExactValues() {
         Desktops d;
         d.addRule(actions::Delete, QStringLiteral("*.tmp"));
