@@ -50,8 +50,8 @@ inline bool isMoravelTemporaryName(QByteArrayView name) {
         !name.endsWith(suffix)) {
         return false;
     }
-    const QByteArrayView middle = name.sliced(prefix.size(), name.size() - prefix.size() -
-                                                                 suffix.size());
+    const QByteArrayView middle =
+        name.sliced(prefix.size(), name.size() - prefix.size() - suffix.size());
     for (const char c : middle) {
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
             return false;

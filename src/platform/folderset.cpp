@@ -32,8 +32,8 @@ void FolderSet::addWithParents(const QString& path) {
         return;
     }
     for (;;) {
-        m_ids.insert({static_cast<std::uint64_t>(here.st_dev),
-                      static_cast<std::uint64_t>(here.st_ino)});
+        m_ids.insert(
+            {static_cast<std::uint64_t>(here.st_dev), static_cast<std::uint64_t>(here.st_ino)});
         filetree::Fd up(::openat(current.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
         struct stat above {};
         if (!up.valid() || ::fstat(up.get(), &above) != 0 ||

@@ -106,9 +106,8 @@ public:
     bool logAction(const QByteArray& itemName, const QString& destinationFolder, ActionKind action);
     // The same for an item of run `run` cleaned at `cleanedAt`: what a start after a kill
     // records for an item whose record the kill cut off.
-    bool logActionOf(std::int32_t run, const QByteArray& itemName,
-                     const QString& destinationFolder, ActionKind action,
-                     DateTimeValue cleanedAt);
+    bool logActionOf(std::int32_t run, const QByteArray& itemName, const QString& destinationFolder,
+                     ActionKind action, DateTimeValue cleanedAt);
     // Reads the file into `logLines` (appending). Lines that are no records are passed over.
     bool readLog(errorControl& error);
     // Makes sure the log takes records: it read in full at start (or there was none yet) and
