@@ -6,6 +6,7 @@
 #include "cli/startup.h"
 #include "cli/terminalprogress.h"
 #include "engine/errorcontrol.h"
+#include "engine/shownname.h"
 #include "executor/busyguard.h"
 #include "executor/recovery.h"
 #include "platform/shellinfo.h"
@@ -91,7 +92,7 @@ protected:
         taskManager plan;
         errorControl error;
         if (!plan.scanDesktops(state, shellInfo, error)) {
-            env.err << error.message << u'\n';
+            env.err << shownMessage(error.message) << u'\n';
             return exitstatus::Failure;
         }
 

@@ -6,6 +6,7 @@
 #include "engine/asciicase.h"
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
+#include "engine/shownname.h"
 #include "scanner/listtexts.h"
 #include "storage/global.h"
 #include "storage/localedatetime.h"
@@ -87,7 +88,7 @@ protected:
         errorControl error;
         if (!selectRecords(state, parser.value(maskOption), day, parser.isSet(allOption), selection,
                            error)) {
-            env.err << error.message << u'\n';
+            env.err << shownMessage(error.message) << u'\n';
             return exitstatus::Failure;
         }
         std::vector<int> selected = selection.records;

@@ -4,6 +4,7 @@
 #include "cli/startup.h"
 #include "cli/texts.h"
 #include "engine/errorcontrol.h"
+#include "engine/shownname.h"
 #include "platform/shellinfo.h"
 #include "scanner/formatsize.h"
 #include "scanner/listtexts.h"
@@ -96,7 +97,7 @@ protected:
         taskManager plan;
         errorControl error;
         if (!plan.scanDesktops(state, shellInfo, error)) {
-            env.err << error.message << u'\n';
+            env.err << shownMessage(error.message) << u'\n';
             return exitstatus::Failure;
         }
         if (parser.isSet(jsonOption)) {

@@ -1,6 +1,7 @@
 #include "cli/startup.h"
 
 #include "cli/clienvironment.h"
+#include "engine/shownname.h"
 #include "platform/servicetexts.h"
 #include "platform/singleinstance.h"
 #include "storage/startup.h"
@@ -15,7 +16,7 @@ bool lockForChanges(SingleInstance& instance, CliEnvironment& env) {
         env.err << texts::anotherMoravelRuns() << u'\n';
         break;
     case SingleInstance::Result::Unavailable:
-        env.err << instance.failure() << u'\n';
+        env.err << shownMessage(instance.failure()) << u'\n';
         break;
     }
     env.err.flush();
@@ -25,7 +26,7 @@ bool lockForChanges(SingleInstance& instance, CliEnvironment& env) {
 bool loadState(global& state, CliEnvironment& env) {
     const StartupOutcome outcome = loadOrCreateConfiguration(state, env.prompts);
     if (!outcome.loaded) {
-        env.err << outcome.message << u'\n';
+        env.err << shownMessage(outcome.message) << u'\n';
         env.err.flush();
     }
     return outcome.loaded;
