@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <fcntl.h>
@@ -144,8 +145,11 @@ bool doer::execute(const taskManager& plan, global& state, errorControl& error, 
     m_protected->addWithParents(state.locations().dataFolder());
     m_protected->addWithParents(state.rutaRepositorio);
     m_protected->addWithParents(state.currentArchiveFolder);
+    QSet<QString> destinations;
     for (const auto& item : plan.tasks) {
-        if (item->action == actions::MoveToFolder && QDir::isAbsolutePath(item->destination)) {
+        if (item->action == actions::MoveToFolder && QDir::isAbsolutePath(item->destination) &&
+            !destinations.contains(item->destination)) {
+            destinations.insert(item->destination);
             m_protected->addWithParents(item->destination);
         }
     }
@@ -310,12 +314,14 @@ doer::ItemResult doer::doTask(const task& item, global& state, ShellOperations& 
         return ItemResult::Left;
     }
 
+    // One reading of the clock for the journal and the record alike.
+    const DateTimeValue cleanedAt = state.clock().nowValue();
     // What is about to happen is in the journal before anything happens.
     if (m_journal && m_steps) {
         JournalStep& step = m_steps->step;
         step = JournalStep();
         step.kind = JournalStep::Kind::Clean;
-        step.token = Journal::newToken();
+        step.token = m_journal->newToken();
         step.run = state.nroOperacion;
         step.action = item.action;
         step.device = item.identity.device;
@@ -323,7 +329,7 @@ doer::ItemResult doer::doTask(const task& item, global& state, ShellOperations& 
         step.folder = QFile::encodeName(item.sourceFolder);
         step.name = item.nameBytes;
         step.destination = destination;
-        step.msecsSinceEpoch = state.clock().now().toMSecsSinceEpoch();
+        step.cleanedAt = cleanedAt;
         if (!m_journal->write(step)) {
             return ItemResult::NotJournaled;
         }
@@ -351,8 +357,9 @@ doer::ItemResult doer::doTask(const task& item, global& state, ShellOperations& 
     }
     // A record says where the item is now: a failed item stays on the desktop without one, and
     // an item renamed on arrival is recorded under its new name so that a restore finds it.
-    recordWritten = state.logAction(arrival.name.isNull() ? item.nameBytes : arrival.name,
-                                    destination, item.action);
+    recordWritten =
+        state.logActionOf(state.nroOperacion, arrival.name.isNull() ? item.nameBytes : arrival.name,
+                          destination, item.action, cleanedAt);
     return ItemResult::Cleaned;
 }
 

@@ -166,9 +166,7 @@ private:
         if (isRecorded(m_state, step, name, destination)) {
             return;
         }
-        const DateTimeValue cleanedAt =
-            toDateTimeValue(QDateTime::fromMSecsSinceEpoch(step.msecsSinceEpoch));
-        m_state.logActionOf(step.run, name, destination, step.action, cleanedAt);
+        m_state.logActionOf(step.run, name, destination, step.action, step.cleanedAt);
         ++report.recorded;
         lines += texts::recoveredRecorded(QFile::decodeName(name), whereNow);
     }

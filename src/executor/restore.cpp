@@ -95,7 +95,7 @@ public:
         m_step.folder = desktop;
     }
     bool begin() {
-        m_step.token = Journal::newToken();
+        m_step.token = m_journal.newToken();
         return m_journal.write(m_step);
     }
     QByteArray temporaryName() override { return m_step.temporaryName(); }

@@ -96,6 +96,21 @@ qsizetype nameMaxOf(int dir) {
     return max > 0 ? static_cast<qsizetype>(max) : usualNameMax;
 }
 
+// The open folder an entryOf() path names ("/proc/self/fd/<n>/<name>"), or AT_FDCWD.
+int openFolderOf(const QByteArray& path) {
+    constexpr QByteArrayView prefix = "/proc/self/fd/";
+    if (!path.startsWith(prefix)) {
+        return AT_FDCWD;
+    }
+    const qsizetype slash = path.indexOf('/', prefix.size());
+    if (slash < 0 || path.indexOf('/', slash + 1) >= 0) {
+        return AT_FDCWD;
+    }
+    bool ok = false;
+    const int fd = path.mid(prefix.size(), slash - prefix.size()).toInt(&ok);
+    return ok && fd >= 0 ? fd : AT_FDCWD;
+}
+
 // The item an operation works on, looked at without following a link.
 struct Item {
     QByteArray native;
@@ -103,12 +118,16 @@ struct Item {
     QString shown; // the path as the user reads it
     bool isFolder = false;
     struct stat status {};
+    // The folder held open that an entryOf() path leads through, or AT_FDCWD: a call that takes
+    // a folder's handle goes there directly, without the system's detour through /proc.
+    int folderFd = AT_FDCWD;
 
     // Takes the path apart without touching the disk; false for a path that names no item.
     bool setPath(const QByteArray& given, Failure& failure, const QByteArray& knownAs = {}) {
         native = cleanPath(given);
         name = lastPart(native);
         shown = QFile::decodeName(knownAs.isEmpty() ? native : knownAs);
+        folderFd = openFolderOf(native);
         if (name.isEmpty() || name == "." || name == ".." || native == "/") {
             failure.set(EINVAL, native);
             return false;
@@ -133,8 +152,11 @@ struct Item {
 // The folder an item goes into, held open so that it cannot be swapped for another meanwhile.
 struct Destination {
     Fd dir;
+    int borrowed = -1; // a handle the ShellOperations keeps open for the run, not ours to close
     dev_t device = 0;
     ino_t inode = 0;
+
+    int fd() const { return borrowed >= 0 ? borrowed : dir.get(); }
 
     bool open(const QByteArray& folder, Failure& failure) {
         dir = Fd(::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -158,7 +180,7 @@ struct Destination {
 
     // Whether this folder is `folder` or lies somewhere inside it.
     bool isWithin(const struct stat& folder) const {
-        Fd current(::openat(dir.get(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        Fd current(::openat(fd(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
         struct stat here {};
         if (!current.valid() || ::fstat(current.get(), &here) != 0) {
             return false;
@@ -246,7 +268,7 @@ bool copyToTemporary(const Item& item, const Destination& destination, bool chec
                               QByteArray::number(QRandomGenerator::global()->generate64(), 16) +
                               ".part";
         failure = Failure();
-        if (filetree::copyItem(item.native, destination.dir.get(), temporary, options, failure)) {
+        if (filetree::copyItem(item.native, destination.fd(), temporary, options, failure)) {
             return true;
         }
         // The temporary name was taken by chance: nothing of ours is there, so try another.
@@ -254,13 +276,38 @@ bool copyToTemporary(const Item& item, const Destination& destination, bool chec
             continue;
         }
         Failure ignored;
-        filetree::removeItem(destination.dir.get(), temporary, true, ignored);
+        filetree::removeItem(destination.fd(), temporary, true, ignored);
         return false;
     }
     return false;
 }
 
 } // namespace
+
+ShellOperations::~ShellOperations() {
+    setSteps(nullptr);
+}
+
+void ShellOperations::setSteps(OperationSteps* steps) {
+    m_steps = steps;
+    for (const KeptFolder& kept : std::as_const(m_kept)) {
+        ::close(kept.fd);
+    }
+    m_kept.clear();
+}
+
+void ShellOperations::keepOpen(const QByteArray& path, int folder, std::uint64_t device,
+                               std::uint64_t inode) {
+    // A plan names few folders; a hand-made one with thousands keeps the first few open.
+    constexpr qsizetype mostKept = 16;
+    if (m_kept.size() >= mostKept) {
+        return;
+    }
+    const int fd = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (fd >= 0) {
+        m_kept.insert(path, {fd, device, inode});
+    }
+}
 
 QByteArray entryOf(int folderFd, const QByteArray& name) {
     return "/proc/self/fd/" + QByteArray::number(folderFd) + '/' + name;
@@ -286,8 +333,20 @@ bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& de
         return fail();
     }
     Destination destination;
-    if (!destination.open(destinationFolder, failure)) {
-        return fail();
+    if (const auto kept = m_kept.constFind(destinationFolder);
+        m_steps != nullptr && kept != m_kept.cend()) {
+        // A run moves many items into a few folders: each is looked up once.
+        destination.borrowed = kept->fd;
+        destination.device = static_cast<dev_t>(kept->device);
+        destination.inode = static_cast<ino_t>(kept->inode);
+    } else {
+        if (!destination.open(destinationFolder, failure)) {
+            return fail();
+        }
+        if (m_steps != nullptr) {
+            keepOpen(destinationFolder, destination.dir.get(), destination.device,
+                     destination.inode);
+        }
     }
     const QByteArray wanted = name.isEmpty() ? item.name : name;
     if (!isPlainFileName(wanted)) {
@@ -299,7 +358,8 @@ bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& de
     QByteArray arrived = wanted;
     bool alreadyThere = false;
     int error = 0;
-    if (::renameat2(AT_FDCWD, item.native.constData(), destination.dir.get(), wanted.constData(),
+    const QByteArray& from = item.folderFd == AT_FDCWD ? item.native : item.name;
+    if (::renameat2(item.folderFd, from.constData(), destination.fd(), wanted.constData(),
                     RENAME_NOREPLACE) != 0) {
         error = errno;
         if (!item.lookAt(failure)) {
@@ -315,8 +375,8 @@ bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& de
             failure.set(shelltexts::insideItself(), {});
             return fail();
         } else if (error != EXDEV) {
-            error = placeUnder(AT_FDCWD, item.native, destination.dir.get(), wanted, item.isFolder,
-                               arrived);
+            error =
+                placeUnder(AT_FDCWD, item.native, destination.fd(), wanted, item.isFolder, arrived);
         }
         if (error != 0 && error != EXDEV) {
             setPlacementFailure(failure, error);
@@ -334,16 +394,16 @@ bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& de
             return fail();
         }
         struct stat copy {};
-        if (m_steps != nullptr && ::fstatat(destination.dir.get(), temporary.constData(), &copy,
-                                            AT_SYMLINK_NOFOLLOW) == 0) {
+        if (m_steps != nullptr &&
+            ::fstatat(destination.fd(), temporary.constData(), &copy, AT_SYMLINK_NOFOLLOW) == 0) {
             m_steps->copied(static_cast<std::uint64_t>(copy.st_dev),
                             static_cast<std::uint64_t>(copy.st_ino));
         }
-        if (const int placed = placeUnder(destination.dir.get(), temporary, destination.dir.get(),
-                                          wanted, item.isFolder, arrived);
+        if (const int placed = placeUnder(destination.fd(), temporary, destination.fd(), wanted,
+                                          item.isFolder, arrived);
             placed != 0) {
             Failure ignored;
-            filetree::removeItem(destination.dir.get(), temporary, true, ignored);
+            filetree::removeItem(destination.fd(), temporary, true, ignored);
             setPlacementFailure(failure, placed);
             return fail();
         }
@@ -353,7 +413,7 @@ bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& de
             if (!item.isFolder) {
                 // The file is still whole where it was: take the copy back.
                 Failure ignored;
-                filetree::removeItem(destination.dir.get(), arrived, true, ignored);
+                filetree::removeItem(destination.fd(), arrived, true, ignored);
                 return fail();
             }
             // Part of the folder is gone from its old place; the copy holds all of it, so it
@@ -420,11 +480,11 @@ bool ShellOperations::shellCopy(const QByteArray& source, const QByteArray& dest
         return fail();
     }
     QByteArray arrived;
-    if (const int placed = placeUnder(target.dir.get(), temporary, target.dir.get(), wanted,
-                                      item.isFolder, arrived);
+    if (const int placed =
+            placeUnder(target.fd(), temporary, target.fd(), wanted, item.isFolder, arrived);
         placed != 0) {
         Failure ignored;
-        filetree::removeItem(target.dir.get(), temporary, true, ignored);
+        filetree::removeItem(target.fd(), temporary, true, ignored);
         setPlacementFailure(failure, placed);
         return fail();
     }

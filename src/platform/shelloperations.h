@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -42,9 +43,14 @@ QByteArray entryOf(int folderFd, const QByteArray& name);
 class ShellOperations {
 public:
     explicit ShellOperations(Prompts& prompts) : m_prompts(prompts) {}
+    ~ShellOperations();
+    ShellOperations(const ShellOperations&) = delete;
+    ShellOperations& operator=(const ShellOperations&) = delete;
 
-    // Reports the steps of the operations that follow to `steps` (none when null).
-    void setSteps(OperationSteps* steps) { m_steps = steps; }
+    // Reports the steps of the operations that follow to `steps` (none when null): one run or
+    // restore. While steps are set, the folder items were last moved into stays open, so that
+    // the next item going there needs no new lookup; setting steps anew lets it go.
+    void setSteps(OperationSteps* steps);
 
     // Moves the item into `destinationFolder`. `knownAs` is the item's path as the user knows
     // it, for messages, when `source` reaches it through an open folder (entryOf).
@@ -64,8 +70,16 @@ public:
     bool shellDelete(const QByteArray& path, bool recycle, const QByteArray& knownAs = {});
 
 private:
+    void keepOpen(const QByteArray& path, int folder, std::uint64_t device, std::uint64_t inode);
+
     Prompts& m_prompts;
     OperationSteps* m_steps = nullptr;
+    struct KeptFolder {
+        int fd = -1;
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+    };
+    QHash<QByteArray, KeptFolder> m_kept;
 };
 
 } // namespace moravel

@@ -86,8 +86,11 @@ void taskManager::keepMoravelsFolders(const global& state) {
     FolderSet kept;
     kept.addWithParents(state.locations().dataFolder());
     kept.addWithParents(state.rutaRepositorio);
+    QSet<QString> moveTargets;
     for (const auto& item : tasks) {
-        if (item->action == actions::MoveToFolder && QDir::isAbsolutePath(item->destination)) {
+        if (item->action == actions::MoveToFolder && QDir::isAbsolutePath(item->destination) &&
+            !moveTargets.contains(item->destination)) {
+            moveTargets.insert(item->destination);
             kept.addWithParents(item->destination);
         }
     }

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -109,7 +110,7 @@ QByteArray Journal::lineOf(const JournalStep& step) {
                QByteArray::number(step.action) + ' ' + QByteArray::number(step.device) + ' ' +
                QByteArray::number(step.inode) + ' ' + field(step.folder) + ' ' + field(step.name) +
                ' ' + field(step.destination.toUtf8()) + ' ' +
-               QByteArray::number(step.msecsSinceEpoch) + '\n';
+               QByteArray::number(step.cleanedAt, 'g', 17) + '\n';
     case JournalStep::Kind::Copied:
         return "copied " + step.token + ' ' + QByteArray::number(step.device) + ' ' +
                QByteArray::number(step.inode) + '\n';
@@ -133,7 +134,12 @@ bool Journal::parse(const QByteArray& line, JournalStep& step) {
         if (!number(parts[2], step.run) || !number(parts[3], action) || action > 255 ||
             !number(parts[4], step.device) || !number(parts[5], step.inode) ||
             !unfield(parts[6], step.folder) || !unfield(parts[7], step.name) ||
-            !unfield(parts[8], destination) || !number(parts[9], step.msecsSinceEpoch)) {
+            !unfield(parts[8], destination)) {
+            return false;
+        }
+        bool read = false;
+        step.cleanedAt = parts[9].toDouble(&read);
+        if (!read || !std::isfinite(step.cleanedAt)) {
             return false;
         }
         step.action = static_cast<ActionKind>(action);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actionkind.h"
+#include "engine/datetimevalue.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,7 +30,7 @@ struct JournalStep {
     QByteArray folder; // the folder the item is in (Clean) or comes to (Restore)
     QByteArray name;   // its name there (Clean)
     QString destination;
-    std::int64_t msecsSinceEpoch = 0;
+    DateTimeValue cleanedAt = 0; // when the item was taken, as its record says
 
     // The hidden name under which the operation makes its copy.
     QByteArray temporaryName() const { return ".moravel-" + token + ".part"; }
@@ -56,8 +57,9 @@ public:
     bool open(const QString& path, errorControl& error);
     bool isOpen() const { return m_fd >= 0; }
 
-    // A new operation's token: 16 hexadecimal digits.
-    static QByteArray newToken();
+    // A new operation's token: 16 hexadecimal digits, a random part of the journal's own and a
+    // count, so that no two operations share one and no copy of another run's is taken for it.
+    QByteArray newToken();
 
     // Each writes one line; false when it could not be written (the reason in lastError()).
     bool write(const JournalStep& step);
@@ -76,6 +78,8 @@ public:
 
 private:
     int m_fd = -1;
+    QByteArray m_tokenPrefix;
+    std::uint32_t m_tokenCount = 0;
     QString m_lastError;
 };
 

@@ -19,7 +19,7 @@ private Q_SLOTS:
         const QString path = Journal::pathIn(dir.path());
         JournalStep clean;
         clean.kind = JournalStep::Kind::Clean;
-        clean.token = Journal::newToken();
+        clean.token = "0123456789abcdef";
         clean.run = 2147483647;
         clean.action = actions::Delete;
         clean.device = 0xFFFFFFFFFFFFFFFFull;
@@ -27,7 +27,7 @@ private Q_SLOTS:
         clean.folder = "/home/jos\xe9/Desktop";
         clean.name = "two\nlines and spaces \xff.txt";
         clean.destination = QStringLiteral("/Archiv/Ärger 1");
-        clean.msecsSinceEpoch = 1765600000123;
+        clean.cleanedAt = 46003.4270833333;
         JournalStep copied;
         copied.kind = JournalStep::Kind::Copied;
         copied.token = clean.token;
@@ -35,7 +35,7 @@ private Q_SLOTS:
         copied.inode = 8;
         JournalStep restore;
         restore.kind = JournalStep::Kind::Restore;
-        restore.token = Journal::newToken();
+        restore.token = "00000000000000aa";
         restore.folder = "/home/x/Desktop";
 
         Journal journal;
