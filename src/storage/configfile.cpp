@@ -918,6 +918,11 @@ bool global::saveConfiguration(errorControl& error) {
     const QString nameAttr = QStringLiteral("name");
     const QString valueAttr = QStringLiteral("value");
     for (std::size_t i = 0; i < keyNames.size(); ++i) {
+        // Automatic tidying is written only when it is on: off, the file stays as older
+        // versions write it, and a file without the item reads as off.
+        if (static_cast<Key>(i) == Key::autoTidy && values[i] == u"0") {
+            continue;
+        }
         writer.writeEmptyElement(itemTag);
         writer.writeAttribute(nameAttr, keyNames[i]);
         writer.writeAttribute(valueAttr, values[i]);
