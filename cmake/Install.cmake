@@ -44,6 +44,14 @@ install(CODE "
     file(CREATE_LINK ../help/C/moravel \"\${link}\" SYMBOLIC)
     message(STATUS \"Installing: \${link} -> ../help/C/moravel\")")
 
+# The daily automatic tidy as systemd user units, installed disabled: a person turns it on with
+# `systemctl --user enable --now moravel-clean.timer`. The service names the installed program.
+configure_file(packaging/systemd/moravel-clean.service.in
+               "${moravel_packaging}/systemd/moravel-clean.service" @ONLY)
+install(FILES "${moravel_packaging}/systemd/moravel-clean.service"
+              packaging/systemd/moravel-clean.timer
+        DESTINATION "lib/systemd/user")
+
 install(FILES "${moravel_packaging}/man/moravel.1.gz" "${moravel_packaging}/man/moravel-cli.1.gz"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 

@@ -2,13 +2,16 @@
 
 #include "cli/clienvironment.h"
 #include "cli/command.h"
+#include "cli/notifyafter.h"
 #include "cli/runtexts.h"
 #include "cli/startup.h"
 #include "cli/terminalprogress.h"
 #include "engine/errorcontrol.h"
 #include "engine/shownname.h"
+#include "executor/autoclean.h"
 #include "executor/busyguard.h"
 #include "executor/recovery.h"
+#include "executor/texts.h"
 #include "platform/shellinfo.h"
 #include "platform/shelloperations.h"
 #include "platform/singleinstance.h"
@@ -25,6 +28,11 @@ namespace {
 const QCommandLineOption
     yesOption(QStringLiteral("yes"),
               QStringLiteral("Goes ahead without asking, and stops at once on Ctrl-C."));
+const QCommandLineOption autoOption(
+    QStringLiteral("auto"),
+    QStringLiteral("Tidies as a timer or cron does: no question; items planned Delete or Ask and\n"
+                   "items changed in the last 10 minutes stay on the desktop. While another\n"
+                   "Moravel runs it does nothing and exits 0: the next due time tries again."));
 
 // Prints the summary on standard output, in colour on a terminal, and asks to go ahead.
 class TerminalConfirmation final : public CleanConfirmation {
@@ -56,7 +64,7 @@ private:
 class CleanCommand final : public Command {
 public:
     QString name() const override { return QStringLiteral("clean"); }
-    QString synopsis() const override { return QStringLiteral("clean [--yes]"); }
+    QString synopsis() const override { return QStringLiteral("clean [--yes | --auto]"); }
     QString description() const override {
         return QStringLiteral(
             "Cleans your desktop as planned (see plan): prints how many items will be\n"
@@ -68,13 +76,27 @@ public:
             "item is still planned as \"? Ask what to do\", and while another Moravel runs.\n"
             "After the run, a build with an update host asks it for a newer version; --yes\n"
             "does not answer its download question. Exit status 0 only when the run went\n"
-            "ahead and cleaned or left every item as planned.");
+            "ahead and cleaned or left every item as planned.\n"
+            "With --auto (for cron or the moravel-clean.timer systemd user timer, which\n"
+            "`systemctl --user enable --now moravel-clean.timer` turns on) it asks nothing,\n"
+            "leaves items planned Delete or \"? Ask what to do\" and items changed in the\n"
+            "last 10 minutes on the desktop, prints a summary and checks for no update;\n"
+            "exit status 0 when the run went ahead (or had nothing to take) and handled every\n"
+            "item it reached. While another Moravel runs it exits 0 without a word and\n"
+            "waits for the next due time. After a run a desktop notification tells what\n"
+            "was done when a session bus is there.");
     }
 
 protected:
-    QList<QCommandLineOption> options() const override { return {yesOption}; }
+    QList<QCommandLineOption> options() const override { return {yesOption, autoOption}; }
 
     int execute(CliEnvironment& env, const QCommandLineParser& parser) override {
+        if (parser.isSet(autoOption)) {
+            if (parser.isSet(yesOption)) {
+                return wrongUsage(env, clitexts::autoAndYes());
+            }
+            return automatic(env);
+        }
         // A window running beside the run would later save its own, older configuration and
         // log over the run's: the lock is held from here to the end, questions included.
         SingleInstance instance(env.locations);
@@ -115,6 +137,52 @@ protected:
             return !progress.mustStop() && checkForUpdate(state, updatePrompts, opener, service);
         };
         const CleanOutcome outcome = command.clean(plan);
+        notifyAfterClean(env, state, outcome, 0);
+        return outcome.succeeded() ? exitstatus::Success : exitstatus::Failure;
+    }
+
+private:
+    static int automatic(CliEnvironment& env) {
+        SingleInstance instance(env.locations);
+        switch (instance.acquire()) {
+        case SingleInstance::Result::Held:
+            break;
+        case SingleInstance::Result::AnotherRuns:
+            // The window or another run is at work: the next due time tries again.
+            return exitstatus::Success;
+        case SingleInstance::Result::Unavailable:
+            env.err << shownMessage(instance.failure()) << u'\n';
+            return exitstatus::Failure;
+        }
+        global state(env.locations, env.clock);
+        if (!loadState(state, env)) {
+            return exitstatus::Failure;
+        }
+        recoverInterruptedWork(state, env.prompts);
+        ShellInfo shellInfo;
+        taskManager plan;
+        errorControl error;
+        if (!plan.scanDesktops(state, shellInfo, error)) {
+            env.err << shownMessage(error.message) << u'\n';
+            return exitstatus::Failure;
+        }
+        TerminalProgress progress(env.err, env.stderrIsTerminal);
+        RunPrompts prompts(env.prompts, env.err, progress, true);
+        ShellOperations shell(prompts);
+        BusyGuard guard;
+        const AutoCleanOutcome outcome =
+            cleanAutomatically(state, plan, prompts, progress, shell, guard);
+        env.out << (outcome.nothingToTake && outcome.leftForPerson == 0
+                        ? texts::nothingToClean()
+                        : cleaningNoticeSummary(outcome))
+                << u'\n';
+        if (outcome.leftForPerson > 0 && !outcome.nothingToTake) {
+            env.out << texts::leftForYou(outcome.leftForPerson) << u'\n';
+        }
+        env.out.flush();
+        if (!outcome.nothingToTake || outcome.leftForPerson > 0) {
+            notifyAfterClean(env, state, outcome.run, outcome.leftForPerson);
+        }
         return outcome.succeeded() ? exitstatus::Success : exitstatus::Failure;
     }
 };

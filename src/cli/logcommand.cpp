@@ -113,6 +113,7 @@ protected:
                     {QStringLiteral("performedAction"), record.performedAction},
                     {QStringLiteral("actionName"), actionName(record.performedAction)},
                     {QStringLiteral("cleanedAt"), isoDateTime(record.cleanedAt)},
+                    {QStringLiteral("returned"), record.returned},
                 };
                 addExactName(object, QStringLiteral("itemNameBytes"), record.itemNameBytes());
                 records.append(object);

@@ -36,4 +36,21 @@ inline QString noSuchRecord(qsizetype index, qsizetype count) {
                             .arg(count - 1);
 }
 
+inline QString autoAndYes() {
+    return QStringLiteral("--auto asks nothing already: give --auto or --yes, not both.");
+}
+inline QString oneRunOnly() {
+    return QStringLiteral("Give at most one run number.");
+}
+inline QString notARun(const QString& argument) {
+    return QStringLiteral("'%1' is not a run number.").arg(argument);
+}
+// What came back from an undo, and under which name when its own was taken on the desktop.
+inline QString returned(const QString& name, const QString& desktopName) {
+    return name == desktopName
+               ? QStringLiteral("\"%1\" is back on the desktop.").arg(shownName(name))
+               : QStringLiteral("\"%1\" is back on the desktop as \"%2\".")
+                     .arg(shownName(name), shownName(desktopName));
+}
+
 } // namespace moravel::clitexts

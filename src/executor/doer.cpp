@@ -359,7 +359,7 @@ doer::ItemResult doer::doTask(const task& item, global& state, ShellOperations& 
     // an item renamed on arrival is recorded under its new name so that a restore finds it.
     recordWritten =
         state.logActionOf(state.nroOperacion, arrival.name.isNull() ? item.nameBytes : arrival.name,
-                          destination, item.action, cleanedAt);
+                          destination, item.action, cleanedAt, item.nameBytes);
     return ItemResult::Cleaned;
 }
 

@@ -1,5 +1,6 @@
 #include "executor/recovery.h"
 
+#include "engine/clock.h"
 #include "engine/errorcontrol.h"
 #include "executor/texts.h"
 #include "platform/filetree.h"
@@ -115,6 +116,51 @@ public:
         }
     }
 
+    // An item on its way back to the desktop; `copy` as for clean().
+    void undo(const JournalStep& step, const JournalStep* copy) {
+        const QByteArray source = step.folder + '/' + step.name;
+        const QByteArray desktop = QFile::encodeName(step.destination);
+        removeCopy(desktop + '/' + step.temporaryName(), step.destination);
+        QByteArray placedName;
+        if (copy != nullptr) {
+            placedName = entryWithIdentity(desktop, copy->device, copy->inode);
+        }
+        struct stat status {};
+        const bool atSource = exists(source, &status) &&
+                              static_cast<std::uint64_t>(status.st_dev) == step.device &&
+                              static_cast<std::uint64_t>(status.st_ino) == step.inode;
+        if (atSource) {
+            if (placedName.isEmpty()) {
+                return; // it never left: the undo did not reach it
+            }
+            // The copy is whole on the desktop: the move back the person confirmed is finished.
+            filetree::Failure failure;
+            if (!filetree::removeItem(AT_FDCWD, source, false, failure)) {
+                lines += texts::recoveredLeftOnDesktop(QFile::decodeName(placedName));
+                return;
+            }
+            ++report.finished;
+        } else if (placedName.isEmpty() && !step.duplicate &&
+                   entryWithIdentity(desktop, step.device, step.inode).isEmpty()) {
+            return; // neither here nor there: nothing came back
+        }
+        if (step.action == actions::Recycle) {
+            // The item left the trash's "files": its ".trashinfo" goes too.
+            const qsizetype slash = step.folder.lastIndexOf('/');
+            if (slash > 0) {
+                ::unlink(
+                    (step.folder.left(slash) + "/info/" + step.name + ".trashinfo").constData());
+            }
+        }
+        const int index =
+            m_state.findUnreturnedRecord(step.run, step.action, step.recordName, step.recordFolder);
+        if (index >= 0) {
+            m_state.logReturned(static_cast<std::size_t>(index), m_state.clock().nowValue());
+            ++report.returned;
+            lines += texts::recoveredReturned(QFile::decodeName(step.recordName));
+        }
+    }
+
     void restore(const JournalStep& step) {
         removeCopy(step.folder + '/' + step.temporaryName(), QFile::decodeName(step.folder));
     }
@@ -166,7 +212,7 @@ private:
         if (isRecorded(m_state, step, name, destination)) {
             return;
         }
-        m_state.logActionOf(step.run, name, destination, step.action, step.cleanedAt);
+        m_state.logActionOf(step.run, name, destination, step.action, step.cleanedAt, step.name);
         ++report.recorded;
         lines += texts::recoveredRecorded(QFile::decodeName(name), whereNow);
     }
@@ -208,6 +254,8 @@ RecoveryReport recoverInterruptedWork(global& state, Prompts& prompts) {
             recovery.clean(step, copies.value(step.token, nullptr));
         } else if (step.kind == JournalStep::Kind::Restore) {
             recovery.restore(step);
+        } else if (step.kind == JournalStep::Kind::Undo) {
+            recovery.undo(step, copies.value(step.token, nullptr));
         }
     }
     RecoveryReport report = recovery.report;

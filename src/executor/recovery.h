@@ -10,6 +10,7 @@ struct RecoveryReport {
     int recorded = 0;      // items that had left the desktop without a record: recorded now
     int copiesRemoved = 0; // half-made copies cleared away
     int finished = 0;      // moves whose copy was whole: the source was removed now
+    int returned = 0;      // items an undo had brought back without a note: noted now
     bool failed = false;   // the journal could not be read or emptied; the user was told
 };
 
@@ -17,7 +18,9 @@ struct RecoveryReport {
 // every item that left the desktop gets exactly one record, saying where it is now; a move
 // whose copy was whole at its destination is finished; a half-made copy (".moravel-…part") is
 // removed from the desktop, the archive and the destination folders; a trash entry whose item
-// never reached the trash goes. Then the journal is emptied. Runs at the start of every command
+// never reached the trash goes; an item an undo had brought back to the desktop gets its
+// returned note (and loses its ".trashinfo"), and one whose copy was whole on the desktop is
+// finished the same way. Then the journal is emptied. Runs at the start of every command
 // that changes files, while the single-instance lock is held and after the log was read. The
 // user is told of what was done.
 RecoveryReport recoverInterruptedWork(global& state, Prompts& prompts);

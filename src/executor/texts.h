@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace moravel::texts {
 
@@ -203,6 +204,75 @@ inline QString willBeMoved(int count) {
 }
 inline QString willBeLeft(int count) {
     return QStringLiteral("%1 items will be left on desktop").arg(count);
+}
+
+// Undo of a whole cleaning run.
+inline QString undoQuestion(int coming, int deleted) {
+    const QString back = coming == 1
+                             ? QStringLiteral("1 item will come back to the desktop")
+                             : QStringLiteral("%1 items will come back to the desktop").arg(coming);
+    if (deleted == 0) {
+        return back + QStringLiteral(".");
+    }
+    return back + (deleted == 1 ? QStringLiteral(", 1 was deleted and cannot.")
+                                : QStringLiteral(", %1 were deleted and cannot.").arg(deleted));
+}
+inline QString nothingToUndo() {
+    return QStringLiteral("There is no cleaning with anything left to bring back.");
+}
+inline QString nothingToUndoInRun(int run) {
+    return QStringLiteral("Cleaning %1 has nothing left to bring back.").arg(run);
+}
+inline QString stopUndoQuestion() {
+    return QStringLiteral("Do you want to stop the undo?");
+}
+inline QString notWhereRecorded(const QString& name, const QString& place) {
+    return QStringLiteral("\"%1\" is no longer in %2 and cannot come back.").arg(name, place);
+}
+inline QString undoFinished(int returned) {
+    return QStringLiteral("Undo finished: %1 back on the desktop.").arg(itemCount(returned));
+}
+inline QString undoNotReturned(int count) {
+    return QStringLiteral("%1 could not come back.").arg(itemCount(count));
+}
+inline QString undoGone(int count) {
+    return QStringLiteral("%1 were deleted or are gone.").arg(itemCount(count));
+}
+inline QString undoStopped(int remaining) {
+    return QStringLiteral("The undo stopped part-way: %1 not brought back.")
+        .arg(itemCount(remaining));
+}
+inline QString recoveredReturned(const QString& name) {
+    return QStringLiteral("\"%1\" is back on the desktop.").arg(name);
+}
+
+// What an automatic cleaning and its notification say.
+inline QString tidiedSummary(int cleaned, int archived, int moved, int recycled, int deleted) {
+    QStringList parts;
+    if (archived > 0) {
+        parts << QStringLiteral("%1 archived").arg(archived);
+    }
+    if (moved > 0) {
+        parts << QStringLiteral("%1 moved").arg(moved);
+    }
+    if (recycled > 0) {
+        parts << QStringLiteral("%1 moved to the trash").arg(recycled);
+    }
+    if (deleted > 0) {
+        parts << QStringLiteral("%1 deleted").arg(deleted);
+    }
+    const QString head = QStringLiteral("Moravel tidied %1").arg(itemCount(cleaned));
+    return parts.isEmpty() ? head : head + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+}
+inline QString leftForYou(int count) {
+    return count == 1 ? QStringLiteral("1 item was left for you")
+                      : QStringLiteral("%1 items were left for you").arg(count);
+}
+inline QString undoneSummary(int returned) {
+    return QStringLiteral("Moravel brought %1 back to the desktop").arg(itemCount(returned));
+}
+inline QString undoHint(int run) {
+    return QStringLiteral("To put it back: moravel-cli undo %1").arg(run);
 }
 
 } // namespace moravel::texts

@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 namespace moravel {
 
@@ -83,6 +85,7 @@ public:
         if (!m_openLines.empty()) {
             giveUp();
         }
+        markReturned();
     }
 
 private:
@@ -100,12 +103,72 @@ private:
     }
 
     logtext::LineKind read(QByteArrayView bytes) {
-        const logtext::LineKind kind = logtext::readRecord(bytes, m_dates, *m_spare, &m_folders);
+        const logtext::LineKind kind =
+            logtext::readRecord(bytes, m_dates, *m_spare, &m_folders, &m_note);
         if (kind == logtext::LineKind::Record) {
             m_state.logLines.push_back(std::move(m_spare));
             m_spare = std::make_unique<logLine>();
+        } else if (kind == logtext::LineKind::Note) {
+            note();
         }
         return kind;
+    }
+
+    void note() {
+        if (m_note.kind == logtext::LogNote::Kind::Renamed) {
+            // It follows its record at once.
+            if (!m_state.logLines.empty()) {
+                logLine& last = *m_state.logLines.back();
+                if (last.operationNumber == m_note.run && last.itemNameBytes() == m_note.name) {
+                    last.originalName = m_note.second;
+                }
+            }
+            return;
+        }
+        m_returns.push_back({std::move(m_note), m_state.logLines.size()});
+    }
+
+    static QByteArray keyOf(std::int32_t run, ActionKind action, const QByteArray& name,
+                            const QByteArray& folder) {
+        return QByteArray::number(run) + ' ' + QByteArray::number(action) + ' ' +
+               QByteArray::number(name.size()) + ' ' + name + folder;
+    }
+
+    // Each returned note marks the earliest matching record before it that no other note
+    // marked. Looked up by key, and only among the runs that have notes, so that a long log
+    // with a few undos costs one pass.
+    void markReturned() {
+        if (m_returns.empty()) {
+            return;
+        }
+        QSet<std::int32_t> runs;
+        for (const auto& pending : m_returns) {
+            runs.insert(pending.note.run);
+        }
+        QHash<QByteArray, std::vector<std::size_t>> records;
+        for (std::size_t i = 0; i < m_state.logLines.size(); ++i) {
+            const logLine& record = *m_state.logLines[i];
+            if (runs.contains(record.operationNumber)) {
+                records[keyOf(record.operationNumber, record.performedAction,
+                              record.itemNameBytes(), record.destinationFolder.toUtf8())]
+                    .push_back(i);
+            }
+        }
+        for (const auto& pending : m_returns) {
+            const auto found = records.find(keyOf(pending.note.run, pending.note.action,
+                                                  pending.note.name, pending.note.second));
+            if (found == records.end()) {
+                continue;
+            }
+            for (const std::size_t i : *found) {
+                logLine& record = *m_state.logLines[i];
+                if (i < pending.before && !record.returned) {
+                    record.returned = true;
+                    break;
+                }
+            }
+        }
+        m_returns.clear();
     }
 
     // The first of the joined lines is no record; the others are read on their own.
@@ -121,7 +184,13 @@ private:
     global& m_state;
     logtext::DateReader& m_dates;
     logtext::FolderTexts m_folders;
-    std::unique_ptr<logLine> m_spare;                           // the record being read
+    std::unique_ptr<logLine> m_spare; // the record being read
+    logtext::LogNote m_note;
+    struct PendingReturn {
+        logtext::LogNote note;
+        std::size_t before; // the records read before the note
+    };
+    std::vector<PendingReturn> m_returns;
     std::vector<std::pair<QByteArray, QByteArray>> m_openLines; // each with its line end
     qsizetype m_openSize = 0;
 };
@@ -147,13 +216,16 @@ bool global::logAction(const QByteArray& itemName, const QString& destinationFol
 
 bool global::logActionOf(std::int32_t run, const QByteArray& itemName,
                          const QString& destinationFolder, ActionKind action,
-                         DateTimeValue cleanedAt) {
+                         DateTimeValue cleanedAt, const QByteArray& originalName) {
     if (action == actions::Leave) {
         return true;
     }
     logLine& record = newLogLine();
     record.operationNumber = run;
     record.setItemName(itemName);
+    if (!originalName.isEmpty() && originalName != itemName) {
+        record.originalName = originalName;
+    }
     record.destinationFolder = destinationFolder;
     record.performedAction = action;
     record.cleanedAt = cleanedAt;
@@ -183,13 +255,53 @@ bool global::writeRecords() {
         }
         writer.clear();
         writer.append(record);
+        // The note of a renamed arrival goes in the same write as its record.
+        if (!record.originalName.isEmpty()) {
+            writer.appendRenamed(record);
+        }
         if (!m_log->append(writer.written())) {
             m_logWriteFailure = logtexts::logCannotBeWritten(logFilePath(), m_log->lastError());
             break;
         }
     }
     m_unwritten.erase(m_unwritten.begin(), m_unwritten.begin() + static_cast<qsizetype>(done));
-    return m_unwritten.empty();
+    if (!m_unwritten.empty()) {
+        return false;
+    }
+    std::size_t notes = 0;
+    for (; notes < m_unwrittenReturns.size(); ++notes) {
+        const PendingReturn& pending = m_unwrittenReturns[notes];
+        writer.clear();
+        writer.appendReturned(*logLines[pending.index], pending.at);
+        if (!m_log->append(writer.written())) {
+            m_logWriteFailure = logtexts::logCannotBeWritten(logFilePath(), m_log->lastError());
+            break;
+        }
+    }
+    m_unwrittenReturns.erase(m_unwrittenReturns.begin(),
+                             m_unwrittenReturns.begin() + static_cast<qsizetype>(notes));
+    return m_unwrittenReturns.empty();
+}
+
+bool global::logReturned(std::size_t index, DateTimeValue at) {
+    if (index >= logLines.size()) {
+        return false;
+    }
+    logLines[index]->returned = true;
+    m_unwrittenReturns.push_back({index, at});
+    return writeRecords();
+}
+
+int global::findUnreturnedRecord(std::int32_t run, ActionKind action, const QByteArray& itemName,
+                                 const QString& destinationFolder) const {
+    for (std::size_t i = 0; i < logLines.size(); ++i) {
+        const logLine& record = *logLines[i];
+        if (!record.returned && record.operationNumber == run && record.performedAction == action &&
+            record.destinationFolder == destinationFolder && record.itemNameBytes() == itemName) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 bool global::readLog(errorControl& error) {

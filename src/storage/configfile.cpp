@@ -47,7 +47,7 @@ struct FileIdentity {
 // The parts of a configuration that change one by one: each setting's text as the file holds
 // it, each rule (as a key that two equal rules share) and the ignore entries.
 struct ConfigImage {
-    std::array<QString, 12> items;
+    std::array<QString, 13> items;
     std::vector<QString> ruleKeys;
     QStringList ignores;
 };
@@ -59,11 +59,11 @@ struct ConfigBaseline {
     // Settings the file held in a form the setting does not take: the text as read, and the
     // text of the value the setting kept instead. The text goes back to the file for as long as
     // the setting keeps that value.
-    std::array<std::optional<QString>, 12> unreadText;
-    std::array<QString, 12> keptText;
+    std::array<std::optional<QString>, 13> unreadText;
+    std::array<QString, 13> keptText;
     // Settings a file being read gave a value they took: a broken later duplicate of the key
     // then leaves that value in place (and is not written back).
-    std::array<bool, 12> taken{};
+    std::array<bool, 13> taken{};
 };
 
 namespace {
@@ -93,14 +93,22 @@ enum class Key {
     bigFileChoice,
     chkForUpdates,
     uniqueId,
+    autoTidy,
 };
-constexpr std::array<QLatin1StringView, 12> keyNames{
-    QLatin1StringView("reglaCreacionCarpeta"), QLatin1StringView("rutaRepositorio"),
-    QLatin1StringView("opcionRecordatorio"),   QLatin1StringView("mesesEnLog"),
-    QLatin1StringView("nroOperacion"),         QLatin1StringView("iniciarConWindows"),
-    QLatin1StringView("includeFolders"),       QLatin1StringView("shortcutChoice"),
-    QLatin1StringView("folderChoice"),         QLatin1StringView("bigFileChoice"),
-    QLatin1StringView("chkForUpdates"),        QLatin1StringView("uniqueId"),
+constexpr std::array<QLatin1StringView, 13> keyNames{
+    QLatin1StringView("reglaCreacionCarpeta"),
+    QLatin1StringView("rutaRepositorio"),
+    QLatin1StringView("opcionRecordatorio"),
+    QLatin1StringView("mesesEnLog"),
+    QLatin1StringView("nroOperacion"),
+    QLatin1StringView("iniciarConWindows"),
+    QLatin1StringView("includeFolders"),
+    QLatin1StringView("shortcutChoice"),
+    QLatin1StringView("folderChoice"),
+    QLatin1StringView("bigFileChoice"),
+    QLatin1StringView("chkForUpdates"),
+    QLatin1StringView("uniqueId"),
+    QLatin1StringView("autoTidy"),
 };
 
 // A lookup result that names a folder: an empty one is a failed lookup, and a relative one
@@ -482,6 +490,9 @@ void readSetting(global& state, Key which, const QString& text, ConfigBaseline& 
     case Key::uniqueId:
         state.uniqueId = *value;
         break;
+    case Key::autoTidy:
+        state.autoTidy = low8(*value) != 0;
+        break;
     case Key::rutaRepositorio:
         break;
     }
@@ -657,23 +668,30 @@ FileIdentity identityOf(const QString& path) {
 }
 
 // The settings' values as the writer writes them, in the file's order.
-std::array<QString, 12> fieldTexts(const global& state) {
+std::array<QString, 13> fieldTexts(const global& state) {
     const auto number = [](auto value) { return QString::number(value); };
     const auto flag = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
     return {
-        number(state.reglaCreacionCarpeta), state.rutaRepositorio,
-        number(state.opcionRecordatorio),   number(state.mesesEnLog),
-        number(state.nroOperacion),         flag(state.iniciarConWindows),
-        flag(state.includeFolders),         number(state.shortcutChoice),
-        number(state.folderChoice),         number(state.bigFileChoice),
-        flag(state.chkForUpdates),          number(state.uniqueId),
+        number(state.reglaCreacionCarpeta),
+        state.rutaRepositorio,
+        number(state.opcionRecordatorio),
+        number(state.mesesEnLog),
+        number(state.nroOperacion),
+        flag(state.iniciarConWindows),
+        flag(state.includeFolders),
+        number(state.shortcutChoice),
+        number(state.folderChoice),
+        number(state.bigFileChoice),
+        flag(state.chkForUpdates),
+        number(state.uniqueId),
+        flag(state.autoTidy),
     };
 }
 
 // The settings' texts for the file: a value the file held in a form its setting could not take
 // goes back as it was read while the setting still keeps what it kept then.
-std::array<QString, 12> itemTexts(const global& state, const ConfigBaseline* baseline) {
-    std::array<QString, 12> texts = fieldTexts(state);
+std::array<QString, 13> itemTexts(const global& state, const ConfigBaseline* baseline) {
+    std::array<QString, 13> texts = fieldTexts(state);
     if (baseline != nullptr) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (baseline->unreadText[i] && texts[i] == baseline->keptText[i]) {
@@ -895,11 +913,16 @@ bool global::saveConfiguration(errorControl& error) {
     writer.writeStartElement(QStringLiteral("HTML"));
 
     const auto number = [](auto value) { return QString::number(value); };
-    const std::array<QString, 12> values = itemTexts(*this, m_configBaseline.get());
+    const std::array<QString, 13> values = itemTexts(*this, m_configBaseline.get());
     const QString itemTag = QStringLiteral("ITEM");
     const QString nameAttr = QStringLiteral("name");
     const QString valueAttr = QStringLiteral("value");
     for (std::size_t i = 0; i < keyNames.size(); ++i) {
+        // Automatic tidying is written only when it is on: off, the file stays as older
+        // versions write it, and a file without the item reads as off.
+        if (static_cast<Key>(i) == Key::autoTidy && values[i] == u"0") {
+            continue;
+        }
         writer.writeEmptyElement(itemTag);
         writer.writeAttribute(nameAttr, keyNames[i]);
         writer.writeAttribute(valueAttr, values[i]);

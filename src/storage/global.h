@@ -78,6 +78,8 @@ public:
     std::int32_t versionCode = 0;
     bool chkForUpdates = false;
     std::int32_t uniqueId = 0;
+    // "Tidy automatically when a reminder is due": a due reminder runs an automatic cleaning.
+    bool autoTidy = false;
 
     // The next midnight on which a reminder is due, or 0 for Never (and unknown options).
     DateTimeValue nextReminderDate() const;
@@ -106,8 +108,19 @@ public:
     bool logAction(const QByteArray& itemName, const QString& destinationFolder, ActionKind action);
     // The same for an item of run `run` cleaned at `cleanedAt`: what a start after a kill
     // records for an item whose record the kill cut off.
+    // `originalName`, when it differs from `itemName`, is the name the item had before it was
+    // renamed on arrival: a note after the record keeps it for an undo.
     bool logActionOf(std::int32_t run, const QByteArray& itemName, const QString& destinationFolder,
-                     ActionKind action, DateTimeValue cleanedAt);
+                     ActionKind action, DateTimeValue cleanedAt,
+                     const QByteArray& originalName = {});
+    // Marks the record at `index` as returned by an undo at `at` and appends the note that says
+    // so to the file at once (the record itself stays as it is: the log is only appended to).
+    // False when the note could not be written: it waits for writeLog, as records do.
+    bool logReturned(std::size_t index, DateTimeValue at);
+    // The index of the earliest record of run `run` with this action, name (its bytes) and
+    // folder that no undo returned; -1 when there is none.
+    int findUnreturnedRecord(std::int32_t run, ActionKind action, const QByteArray& itemName,
+                             const QString& destinationFolder) const;
     // Reads the file into `logLines` (appending). Lines that are no records are passed over.
     bool readLog(errorControl& error);
     // Makes sure the log takes records: it read in full at start (or there was none yet) and
@@ -148,6 +161,13 @@ private:
     // Indexes in `logLines` of the records made in this session that the file does not hold,
     // in order.
     std::vector<std::size_t> m_unwritten;
+    // The returned notes not in the file yet: the record's index and when it came back. They
+    // are written after every record, which they may name.
+    struct PendingReturn {
+        std::size_t index;
+        DateTimeValue at;
+    };
+    std::vector<PendingReturn> m_unwrittenReturns;
     // Why the log could not be read at start; empty when it read in full or there was none.
     QString m_logReadFailure;
     QString m_logWriteFailure;

@@ -116,6 +116,13 @@ QByteArray Journal::lineOf(const JournalStep& step) {
                QByteArray::number(step.inode) + '\n';
     case JournalStep::Kind::Restore:
         return "restore " + step.token + ' ' + field(step.folder) + '\n';
+    case JournalStep::Kind::Undo:
+        return "undo " + step.token + ' ' + QByteArray::number(step.run) + ' ' +
+               QByteArray::number(step.action) + ' ' + QByteArray::number(step.device) + ' ' +
+               QByteArray::number(step.inode) + ' ' + field(step.folder) + ' ' + field(step.name) +
+               ' ' + field(step.destination.toUtf8()) + ' ' +
+               QByteArray::number(step.cleanedAt, 'g', 17) + ' ' + field(step.recordName) + ' ' +
+               field(step.recordFolder.toUtf8()) + ' ' + (step.duplicate ? '1' : '0') + '\n';
     }
     return {};
 }
@@ -149,6 +156,30 @@ bool Journal::parse(const QByteArray& line, JournalStep& step) {
     if (parts[0] == "copied" && parts.size() == 4) {
         step.kind = JournalStep::Kind::Copied;
         return number(parts[2], step.device) && number(parts[3], step.inode);
+    }
+    if (parts[0] == "undo" && parts.size() == 13) {
+        step.kind = JournalStep::Kind::Undo;
+        unsigned int action = 0;
+        QByteArray destination;
+        QByteArray recordFolder;
+        if (!number(parts[2], step.run) || !number(parts[3], action) || action > 255 ||
+            !number(parts[4], step.device) || !number(parts[5], step.inode) ||
+            !unfield(parts[6], step.folder) || !unfield(parts[7], step.name) ||
+            !unfield(parts[8], destination) || !unfield(parts[10], step.recordName) ||
+            !unfield(parts[11], recordFolder) || (parts[12] != "0" && parts[12] != "1")) {
+            return false;
+        }
+        bool read = false;
+        step.cleanedAt = parts[9].toDouble(&read);
+        if (!read || !std::isfinite(step.cleanedAt)) {
+            return false;
+        }
+        step.action = static_cast<ActionKind>(action);
+        step.destination = QString::fromUtf8(destination);
+        step.recordFolder = QString::fromUtf8(recordFolder);
+        step.duplicate = parts[12] == "1";
+        return !step.folder.isEmpty() && !step.name.isEmpty() && !destination.isEmpty() &&
+               !step.recordName.isEmpty();
     }
     if (parts[0] == "restore" && parts.size() == 3) {
         step.kind = JournalStep::Kind::Restore;

@@ -20,6 +20,7 @@ struct JournalStep {
         Copied,  // the copy of an item moved to another file system is whole; it takes its
                  // real name next, then the source goes
         Restore, // a copy is about to be made on the desktop
+        Undo,    // an item of a run is about to go back to the desktop (see below)
     };
     Kind kind = Kind::Clean;
     QByteArray token; // names the operation, and the hidden copy it may leave behind
@@ -31,6 +32,14 @@ struct JournalStep {
     QByteArray name;   // its name there (Clean)
     QString destination;
     DateTimeValue cleanedAt = 0; // when the item was taken, as its record says
+    // Undo: the item is `name` in `folder` (the archive, a Move-to folder or the trash's files)
+    // with `device`/`inode`, and goes to the desktop folder `destination`; its record is the one
+    // of `run` and `action` with `recordName` and `recordFolder`. `duplicate`: the desktop holds
+    // the same bytes under the item's name already (a restore's copy), so the item is removed
+    // rather than moved.
+    QByteArray recordName;
+    QString recordFolder;
+    bool duplicate = false;
 
     // The hidden name under which the operation makes its copy.
     QByteArray temporaryName() const { return ".moravel-" + token + ".part"; }

@@ -21,6 +21,11 @@ public:
     // The name's bytes when `itemName` does not give them back (a name that is not UTF-8);
     // empty otherwise, which spares the thousands of ordinary names a second copy.
     QByteArray itemNameRaw;
+    // The name the item had before it was renamed on arrival ("x.txt" for "x (2).txt"); empty
+    // when it kept its own. An undo gives the item this name back.
+    QByteArray originalName;
+    // An undo brought the item back to the desktop: there is nothing left to restore.
+    bool returned = false;
 
     // The item's name exactly as the file system holds it: what a restore looks for.
     QByteArray itemNameBytes() const {

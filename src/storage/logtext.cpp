@@ -397,6 +397,45 @@ void LineWriter::appendLine(QByteArrayView text) {
     m_used += text.size() + 2;
 }
 
+void LineWriter::appendReturned(const logLine& record, DateTimeValue at) {
+    const QStringView date = m_dates.text(at);
+    const QByteArray name = record.itemNameBytes();
+    char* const begin =
+        room(48 + 2 * name.size() + 2 + utf8FieldRoom(record.destinationFolder.size()) +
+             utf8FieldRoom(date.size()));
+    char* out = writeInteger(begin, record.operationNumber);
+    *out++ = ',';
+    out = writeBytesField(out, name);
+    *out++ = ',';
+    out = writeField(out, record.destinationFolder, m_encoder);
+    *out++ = ',';
+    out = writeInteger(out, qint64(record.performedAction) * returnedCodeUnit);
+    *out++ = ',';
+    out = writeField(out, date, m_encoder);
+    *out++ = '\r';
+    *out++ = '\n';
+    m_used += out - begin;
+}
+
+void LineWriter::appendRenamed(const logLine& record) {
+    const QStringView date = m_dates.text(record.cleanedAt);
+    const QByteArray name = record.itemNameBytes();
+    char* const begin = room(48 + 2 * name.size() + 2 * record.originalName.size() + 4 +
+                             utf8FieldRoom(date.size()));
+    char* out = writeInteger(begin, record.operationNumber);
+    *out++ = ',';
+    out = writeBytesField(out, name);
+    *out++ = ',';
+    out = writeBytesField(out, record.originalName);
+    *out++ = ',';
+    out = writeInteger(out, renamedCode);
+    *out++ = ',';
+    out = writeField(out, date, m_encoder);
+    *out++ = '\r';
+    *out++ = '\n';
+    m_used += out - begin;
+}
+
 QByteArray LineWriter::take() {
     m_bytes.truncate(m_used);
     m_used = 0;
@@ -484,7 +523,36 @@ QString FolderTexts::text(QByteArrayView bytes, bool ascii) {
     return made;
 }
 
-LineKind readRecord(QByteArrayView line, DateReader& dates, logLine& record, FolderTexts* folders) {
+namespace {
+
+// A note line, whose action field is `code`.
+LineKind readNote(const std::array<Field, 5>& fields, qint32 run, qint32 code, DateReader& dates,
+                  LogNote& note) {
+    LogNote read;
+    if (code == renamedCode) {
+        read.kind = LogNote::Kind::Renamed;
+    } else if (code % returnedCodeUnit == 0 && code / returnedCodeUnit >= actions::Archive &&
+               code / returnedCodeUnit <= actions::Delete) {
+        read.kind = LogNote::Kind::Returned;
+        read.action = static_cast<ActionKind>(code / returnedCodeUnit);
+    } else {
+        return LineKind::NotRecord;
+    }
+    read.run = run;
+    read.name = fieldBytes(fields[1]);
+    read.second = fieldBytes(fields[2]);
+    if (read.name.isEmpty() || (read.kind == LogNote::Kind::Renamed && read.second.isEmpty()) ||
+        !dates.read(QString::fromUtf8(fieldBytes(fields[4])), read.at)) {
+        return LineKind::NotRecord;
+    }
+    note = std::move(read);
+    return LineKind::Note;
+}
+
+} // namespace
+
+LineKind readRecord(QByteArrayView line, DateReader& dates, logLine& record, FolderTexts* folders,
+                    LogNote* note) {
     std::array<Field, 5> fields;
     const LineKind kind = split(line, fields);
     if (kind != LineKind::Record) {
@@ -503,7 +571,8 @@ LineKind readRecord(QByteArrayView line, DateReader& dates, logLine& record, Fol
     // written, so a line that says Leave was not written by us.
     const auto performed = static_cast<ActionKind>(static_cast<quint32>(*action) & 0xffu);
     if (performed == actions::Leave) {
-        return LineKind::NotRecord;
+        return note != nullptr ? readNote(fields, *operationNumber, *action, dates, *note)
+                               : LineKind::NotRecord;
     }
     // Folders come from the settings, which are text: one that is not UTF-8 was not written by
     // us, and its text would lead a restore elsewhere.

@@ -27,6 +27,30 @@ enum class LineKind {
     Record,    // five fields that convert: a record
     NotRecord, // anything else; no record
     OpenQuote, // a quoted field runs past the end: the line may go on after a line end
+    Note,      // a note about an earlier record (see LogNote); only when one was asked for
+};
+
+// Lines that say something about an earlier record rather than record an item. They have the
+// record's five fields, and their action field's low eight bits say Leave, which is never
+// written for an item: a reader that does not know them passes them over and leaves them in the
+// file, so an older Moravel keeps every line and shows no note as a cleaned item.
+//
+//   returned: run, the record's name, the record's folder, action * 0x100, when it came back
+//   renamed:  run, the name at the destination, the name it had before, 0x10000, when cleaned
+//
+// A renamed note follows its record at once; a returned note names the earliest record before
+// it with that run, name, folder and action that no other returned note named.
+inline constexpr qint32 returnedCodeUnit = 0x100;
+inline constexpr qint32 renamedCode = 0x10000;
+
+struct LogNote {
+    enum class Kind { Returned, Renamed };
+    Kind kind = Kind::Returned;
+    std::int32_t run = 0;
+    QByteArray name;
+    QByteArray second; // the record's folder (Returned, UTF-8), the name before (Renamed)
+    ActionKind action = 0;
+    DateTimeValue at = 0;
 };
 
 // Writes records as lines of the log file, each with its line end CR LF. The one writer of a
@@ -37,6 +61,10 @@ public:
     void append(const logLine& record);
     // A line as it is, with a line end.
     void appendLine(QByteArrayView text);
+    // The note that the record's item came back at `at`.
+    void appendReturned(const logLine& record, DateTimeValue at);
+    // The note of the name the record's item had before it was renamed on arrival.
+    void appendRenamed(const logLine& record);
     QByteArray take();
     // The bytes so far, to be passed on before clear() starts the buffer again.
     QByteArrayView written() const { return {m_bytes.constData(), m_used}; }
@@ -94,9 +122,10 @@ private:
 };
 
 // Reads a line into `record` (left unchanged unless the result is Record). `folders`, when
-// given, lets records share their destination's text.
+// given, lets records share their destination's text. With `note`, a note line reads into it
+// (result Note); without, it is NotRecord, as for a reader that does not know notes.
 LineKind readRecord(QByteArrayView line, DateReader& dates, logLine& record,
-                    FolderTexts* folders = nullptr);
+                    FolderTexts* folders = nullptr, LogNote* note = nullptr);
 
 } // namespace logtext
 } // namespace moravel

@@ -40,6 +40,8 @@ inline QStringList installedFiles() {
         QStringLiteral("share/doc/moravel/copyright"),
         QStringLiteral("share/doc/moravel/changelog.Debian.gz"),
         QStringLiteral("share/lintian/overrides/moravel"),
+        QStringLiteral("lib/systemd/user/moravel-clean.service"),
+        QStringLiteral("lib/systemd/user/moravel-clean.timer"),
     };
     for (const int size : iconSizes()) {
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);
