@@ -100,7 +100,7 @@ private:
     }
 
     logtext::LineKind read(QByteArrayView bytes) {
-        const logtext::LineKind kind = logtext::readRecord(bytes, m_dates, *m_spare, &m_folders);
+        const logtext::LineKind kind = logtext::readRecord(bytes, m_dates, *m_spare, &m_texts);
         if (kind == logtext::LineKind::Record) {
             m_state.logLines.push_back(std::move(m_spare));
             m_spare = std::make_unique<logLine>();
@@ -120,7 +120,7 @@ private:
 
     global& m_state;
     logtext::DateReader& m_dates;
-    logtext::FolderTexts m_folders;
+    logtext::RecordTexts m_texts;
     std::unique_ptr<logLine> m_spare;                           // the record being read
     std::vector<std::pair<QByteArray, QByteArray>> m_openLines; // each with its line end
     qsizetype m_openSize = 0;
@@ -236,6 +236,11 @@ bool global::readLog(errorControl& error) {
         parser.line(line, lineEnd);
     }
     parser.finish();
+    // Room kept for records that did not come (a log of longer lines than guessed, or lines
+    // that are no records) is given back: a log may hold millions.
+    if (logLines.capacity() > logLines.size() + logLines.size() / 8 + 64) {
+        logLines.shrink_to_fit();
+    }
     if (reader.failed()) {
         return fail(file.errorString());
     }
