@@ -6,15 +6,14 @@
 #include "engine/asciicase.h"
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
+#include "engine/filename.h"
 #include "engine/shownname.h"
 #include "scanner/listtexts.h"
 #include "storage/global.h"
 #include "storage/localedatetime.h"
 #include "storage/logselection.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +90,7 @@ protected:
             env.err << shownMessage(error.message) << u'\n';
             return exitstatus::Failure;
         }
-        std::vector<int> selected = selection.records;
+        std::vector<int> selected = std::move(selection.records);
         const bool capped = selection.capped;
         // Newest first before sorting, so records of one name stay newest first.
         std::stable_sort(selected.begin(), selected.end(), [&state](int a, int b) {
@@ -100,35 +99,95 @@ protected:
                    0;
         });
 
+        // Printed as it goes, in pieces of this many characters: a log of a million records
+        // would otherwise be held twice more, as rows and as the text of the whole table.
+        constexpr qsizetype pieceSize = 64 * 1024;
+        QString piece;
+        piece.reserve(pieceSize + 4096);
+        const auto passOn = [&](bool last) {
+            if (last || piece.size() >= pieceSize) {
+                env.out << piece;
+                piece.clear();
+            }
+        };
         const bool json = parser.isSet(jsonOption);
         if (json) {
-            QJsonArray records;
+            // As QJsonDocument writes an array of objects, their keys in order, one by one.
+            piece += u'[';
+            bool first = true;
             for (const int i : selected) {
                 const logLine& record = *state.logLines[static_cast<std::size_t>(i)];
-                QJsonObject object{
-                    {QStringLiteral("index"), i},
-                    {QStringLiteral("operationNumber"), record.operationNumber},
-                    {QStringLiteral("itemName"), record.itemName},
-                    {QStringLiteral("destinationFolder"), record.destinationFolder},
-                    {QStringLiteral("performedAction"), record.performedAction},
-                    {QStringLiteral("actionName"), actionName(record.performedAction)},
-                    {QStringLiteral("cleanedAt"), isoDateTime(record.cleanedAt)},
-                    {QStringLiteral("returned"), record.returned},
+                piece += first ? QStringView(u"\n    {\n") : QStringView(u",\n    {\n");
+                first = false;
+                const auto key = [&piece](QStringView name) {
+                    piece += QStringView(u"        \"");
+                    piece += name;
+                    piece += QStringView(u"\": ");
                 };
-                addExactName(object, QStringLiteral("itemNameBytes"), record.itemNameBytes());
-                records.append(object);
+                key(u"actionName");
+                appendJsonString(piece, actionName(record.performedAction));
+                piece += QStringView(u",\n");
+                key(u"cleanedAt");
+                piece += u'"';
+                appendIsoDateTime(piece, record.cleanedAt);
+                piece += QStringView(u"\",\n");
+                key(u"destinationFolder");
+                appendJsonString(piece, record.destinationFolder);
+                piece += QStringView(u",\n");
+                key(u"index");
+                piece += QString::number(i);
+                piece += QStringView(u",\n");
+                key(u"itemName");
+                appendJsonString(piece, record.itemName);
+                const QByteArrayView raw = record.itemNameRaw();
+                if (!raw.isNull() && !textKeepsBytes(raw)) {
+                    piece += QStringView(u",\n");
+                    key(u"itemNameBytes");
+                    appendJsonString(piece, QString::fromLatin1(raw.toByteArray().toHex()));
+                }
+                piece += QStringView(u",\n");
+                key(u"operationNumber");
+                piece += QString::number(record.operationNumber);
+                piece += QStringView(u",\n");
+                key(u"performedAction");
+                piece += QString::number(record.performedAction);
+                piece += QStringView(u",\n");
+                key(u"returned");
+                piece += record.returned ? QStringView(u"true") : QStringView(u"false");
+                piece += QStringView(u"\n    }");
+                passOn(false);
             }
-            env.out << QString::fromUtf8(QJsonDocument(records).toJson());
+            piece += QStringView(u"\n]\n");
+            passOn(true);
         } else {
-            QList<QStringList> rows;
-            for (const int i : selected) {
+            // The records of a day share its text.
+            QHash<qint64, QString> dayTexts;
+            const auto dateText = [&dayTexts](DateTimeValue value) {
+                const auto dayNumber = static_cast<qint64>(std::floor(value));
+                auto found = dayTexts.constFind(dayNumber);
+                if (found == dayTexts.cend() || value - std::floor(value) > 0.999) {
+                    // Near midnight the text is made anew: it rounds as the value does.
+                    QString text = shortDateText(value);
+                    return found == dayTexts.cend() ? *dayTexts.insert(dayNumber, text) : text;
+                }
+                return *found;
+            };
+            const auto rowOf = [&](int i) {
                 const logLine& record = *state.logLines[static_cast<std::size_t>(i)];
-                rows.append({record.itemName, actionName(record.performedAction),
-                             shortDateText(record.cleanedAt), record.destinationFolder});
+                return QStringList{record.itemName, actionName(record.performedAction),
+                                   dateText(record.cleanedAt), record.destinationFolder};
+            };
+            StreamedTable table({listtexts::nameColumn(), listtexts::actionColumn(),
+                                 listtexts::cleaningDateColumn(), listtexts::destinationColumn()});
+            for (const int i : selected) {
+                table.measure(rowOf(i));
             }
-            env.out << textTable({listtexts::nameColumn(), listtexts::actionColumn(),
-                                  listtexts::cleaningDateColumn(), listtexts::destinationColumn()},
-                                 rows);
+            for (const int i : selected) {
+                table.write(piece, rowOf(i));
+                passOn(false);
+            }
+            table.finish(piece);
+            passOn(true);
         }
         if (capped) {
             // With --json the hint must not spoil the document.

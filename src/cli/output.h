@@ -23,4 +23,28 @@ void addExactName(QJsonObject& object, const QString& key, const QByteArray& nam
 // every line ends with "\n". Control characters and the controls of text direction show as "?".
 QString textTable(const QStringList& header, const QList<QStringList>& rows);
 
+// The same table written as it goes, for tables too long to hold: every row is shown to
+// measure() first, then the header and each row, in the same order, to write().
+class StreamedTable {
+public:
+    explicit StreamedTable(const QStringList& header);
+    void measure(const QStringList& row);
+    // Appends the row's line to `out`; the first call writes the header before it.
+    void write(QString& out, const QStringList& row);
+    // Appends the header's line when no row was written.
+    void finish(QString& out);
+
+private:
+    void appendLine(QString& out, const QStringList& cells) const;
+
+    QStringList m_header;
+    QList<qsizetype> m_widths;
+    bool m_headerWritten = false;
+};
+
+// Appends `text` as a JSON string, exactly as QJsonDocument writes it.
+void appendJsonString(QString& out, QStringView text);
+// Appends isoDateTime(value).
+void appendIsoDateTime(QString& out, DateTimeValue value);
+
 } // namespace moravel

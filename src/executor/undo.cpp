@@ -205,7 +205,8 @@ UndoResult undoRun(global& state, std::int32_t run, Prompts& prompts, Progress& 
             continue;
         }
         // The name it had on the desktop: a name given on arrival goes back to what it was.
-        const QByteArray wanted = isPlainFileName(record.originalName) ? record.originalName : name;
+        const QByteArray wanted =
+            isPlainFileName(record.originalName()) ? record.originalName() : name;
         QByteArray source;
         QByteArray trashInfo;
         if (recycled) {

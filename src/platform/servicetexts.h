@@ -28,9 +28,6 @@ inline QString lockNoDataFolder() {
 inline QString lockFolderNotWritable() {
     return QStringLiteral("its folder cannot be written to");
 }
-inline QString lockUnknownReason() {
-    return QStringLiteral("reason unknown");
-}
 
 inline QString autostartComment() {
     return QStringLiteral("Keeps your desktop tidy");

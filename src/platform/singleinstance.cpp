@@ -6,9 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace moravel {
 
@@ -26,7 +30,11 @@ SingleInstance::SingleInstance(const Locations& locations)
 
 SingleInstance::SingleInstance(const QString& folder) : m_path(lockPathIn(folder)) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
 
 SingleInstance::Result SingleInstance::acquire() {
     m_failure.clear();
@@ -40,33 +48,38 @@ SingleInstance::Result SingleInstance::acquire() {
     // The first start of a fresh account has no data folder yet; it is made as the
     // configuration's load would make it, owner-only.
     makeOwnerOnlyFolders(QFileInfo(m_path).path());
-    m_lock = std::make_unique<QLockFile>(m_path);
-    // The lock is held for the whole life of the program, so its age says nothing; only a dead
-    // holder makes it stale.
-    m_lock->setStaleLockTime(0);
-    errno = 0;
-    if (m_lock->tryLock(0)) {
-        return Result::Held;
+    const QByteArray path = QFile::encodeName(m_path);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int reason = errno;
+        m_failure = reason == EACCES || reason == EPERM || reason == EROFS
+                        ? texts::lockNotMade(m_path, texts::lockFolderNotWritable())
+                        : texts::lockNotMade(m_path, QString::fromLocal8Bit(std::strerror(reason)));
+        return Result::Unavailable;
     }
-    const int reason = errno;
-    switch (m_lock->error()) {
-    case QLockFile::LockFailedError:
-        return Result::AnotherRuns;
-    case QLockFile::PermissionError:
-        m_failure = texts::lockNotMade(m_path, texts::lockFolderNotWritable());
-        break;
-    default:
-        m_failure =
-            texts::lockNotMade(m_path, reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
-                                                   : texts::lockUnknownReason());
-        break;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int reason = errno;
+        ::close(fd);
+        if (reason == EWOULDBLOCK) {
+            return Result::AnotherRuns;
+        }
+        m_failure = texts::lockNotMade(m_path, QString::fromLocal8Bit(std::strerror(reason)));
+        return Result::Unavailable;
     }
-    m_lock.reset();
-    return Result::Unavailable;
+    // The holder's process id, program and host, as a person (or an older Moravel, which reads
+    // them) expects in a lock file.
+    const QByteArray holder = QByteArray::number(::getpid()) + "\nmoravel\n" +
+                              QSysInfo::machineHostName().toUtf8() + '\n';
+    if (::ftruncate(fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t written =
+            ::pwrite(fd, holder.constData(), static_cast<size_t>(holder.size()), 0);
+    }
+    m_fd = fd;
+    return Result::Held;
 }
 
 bool SingleInstance::holdsLock() const {
-    return m_lock && m_lock->isLocked();
+    return m_fd >= 0;
 }
 
 } // namespace moravel

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
-
-#include <memory>
 
 namespace moravel {
 
@@ -12,8 +9,9 @@ class Locations;
 // One Moravel at a time per set of data files: a lock file beside the configuration and the log,
 // which it protects, held by the first copy until its process ends (whatever runtime folder
 // each copy was started with).
-// The system releases it with the process, also when the process is killed, because the lock
-// names the holder's process id and a lock whose holder is gone is taken over.
+// The lock is the system's lock on that file (flock), which the system releases with the
+// process whenever and however it ends, killed at any instant included: no lock is ever left
+// behind for a start to guess about.
 class SingleInstance {
 public:
     // The lock "Moravel.lock" in the data folder of `locations`.
@@ -47,7 +45,7 @@ public:
 private:
     QString m_path;
     QString m_failure;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1;
 };
 
 inline constexpr char16_t singleInstanceLockName[] = u"Moravel.lock";

@@ -104,7 +104,7 @@ private:
 
     logtext::LineKind read(QByteArrayView bytes) {
         const logtext::LineKind kind =
-            logtext::readRecord(bytes, m_dates, *m_spare, &m_folders, &m_note);
+            logtext::readRecord(bytes, m_dates, *m_spare, &m_texts, &m_note);
         if (kind == logtext::LineKind::Record) {
             m_state.logLines.push_back(std::move(m_spare));
             m_spare = std::make_unique<logLine>();
@@ -120,7 +120,7 @@ private:
             if (!m_state.logLines.empty()) {
                 logLine& last = *m_state.logLines.back();
                 if (last.operationNumber == m_note.run && last.itemNameBytes() == m_note.name) {
-                    last.originalName = m_note.second;
+                    last.setOriginalName(m_note.second);
                 }
             }
             return;
@@ -183,7 +183,7 @@ private:
 
     global& m_state;
     logtext::DateReader& m_dates;
-    logtext::FolderTexts m_folders;
+    logtext::RecordTexts m_texts;
     std::unique_ptr<logLine> m_spare; // the record being read
     logtext::LogNote m_note;
     struct PendingReturn {
@@ -224,7 +224,7 @@ bool global::logActionOf(std::int32_t run, const QByteArray& itemName,
     record.operationNumber = run;
     record.setItemName(itemName);
     if (!originalName.isEmpty() && originalName != itemName) {
-        record.originalName = originalName;
+        record.setOriginalName(originalName);
     }
     record.destinationFolder = destinationFolder;
     record.performedAction = action;
@@ -256,7 +256,7 @@ bool global::writeRecords() {
         writer.clear();
         writer.append(record);
         // The note of a renamed arrival goes in the same write as its record.
-        if (!record.originalName.isEmpty()) {
+        if (!record.originalName().isEmpty()) {
             writer.appendRenamed(record);
         }
         if (!m_log->append(writer.written())) {
@@ -348,6 +348,11 @@ bool global::readLog(errorControl& error) {
         parser.line(line, lineEnd);
     }
     parser.finish();
+    // Room kept for records that did not come (a log of longer lines than guessed, or lines
+    // that are no records) is given back: a log may hold millions.
+    if (logLines.capacity() > logLines.size() + logLines.size() / 8 + 64) {
+        logLines.shrink_to_fit();
+    }
     if (reader.failed()) {
         return fail(file.errorString());
     }

@@ -4,6 +4,7 @@
 #include "platform/validateinteger.h"
 #include "storage/localedatetime.h"
 
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -366,15 +367,15 @@ char* LineWriter::room(qsizetype size) {
 
 void LineWriter::append(const logLine& record) {
     const QStringView date = m_dates.text(record.cleanedAt);
-    const qsizetype nameRoom = record.itemNameRaw.isNull() ? utf8FieldRoom(record.itemName.size())
-                                                           : 2 * record.itemNameRaw.size() + 2;
+    const QByteArrayView raw = record.itemNameRaw();
+    const qsizetype nameRoom =
+        raw.isNull() ? utf8FieldRoom(record.itemName.size()) : 2 * raw.size() + 2;
     char* const begin = room(48 + nameRoom + utf8FieldRoom(record.destinationFolder.size()) +
                              utf8FieldRoom(date.size()));
     char* at = writeInteger(begin, record.operationNumber);
     *at++ = ',';
     // A name the text gives back is written from the text; any other as its bytes.
-    at = record.itemNameRaw.isNull() ? writeField(at, record.itemName, m_encoder)
-                                     : writeBytesField(at, record.itemNameRaw);
+    at = raw.isNull() ? writeField(at, record.itemName, m_encoder) : writeBytesField(at, raw);
     *at++ = ',';
     at = writeField(at, record.destinationFolder, m_encoder);
     *at++ = ',';
@@ -420,13 +421,14 @@ void LineWriter::appendReturned(const logLine& record, DateTimeValue at) {
 void LineWriter::appendRenamed(const logLine& record) {
     const QStringView date = m_dates.text(record.cleanedAt);
     const QByteArray name = record.itemNameBytes();
-    char* const begin = room(48 + 2 * name.size() + 2 * record.originalName.size() + 4 +
-                             utf8FieldRoom(date.size()));
+    const QByteArray originalName = record.originalName();
+    char* const begin =
+        room(48 + 2 * name.size() + 2 * originalName.size() + 4 + utf8FieldRoom(date.size()));
     char* out = writeInteger(begin, record.operationNumber);
     *out++ = ',';
     out = writeBytesField(out, name);
     *out++ = ',';
-    out = writeBytesField(out, record.originalName);
+    out = writeBytesField(out, originalName);
     *out++ = ',';
     out = writeInteger(out, renamedCode);
     *out++ = ',';
@@ -509,7 +511,21 @@ bool DateReader::read(QStringView text, DateTimeValue& value) {
     return false;
 }
 
-QString FolderTexts::text(QByteArrayView bytes, bool ascii) {
+struct RecordTexts::KnownFolder {
+    QByteArray bytes;
+    QString text;
+};
+
+namespace {
+constexpr std::size_t folderBuckets = 1024;
+constexpr std::size_t mostKnownFolders = 16384;
+constexpr qsizetype blockChars = 16 * 1024;
+} // namespace
+
+RecordTexts::RecordTexts() = default;
+RecordTexts::~RecordTexts() = default;
+
+QString RecordTexts::folder(QByteArrayView bytes, bool ascii) {
     if (ascii) {
         for (const QString& known : m_recent) {
             if (!known.isNull() && known == QLatin1StringView(bytes)) {
@@ -517,10 +533,62 @@ QString FolderTexts::text(QByteArrayView bytes, bool ascii) {
             }
         }
     }
-    QString made = ascii ? QString::fromLatin1(bytes) : displayName(bytes);
+    // Past the last few: every folder met so far.
+    if (m_known.empty()) {
+        m_known.resize(folderBuckets);
+    }
+    auto& bucket = m_known[qHash(bytes) % folderBuckets];
+    QString made;
+    for (const KnownFolder& known : bucket) {
+        if (known.bytes == bytes) {
+            made = known.text;
+            break;
+        }
+    }
+    if (made.isNull()) {
+        made = ascii ? QString::fromLatin1(bytes) : displayName(bytes);
+        if (m_knownCount < mostKnownFolders) {
+            bucket.push_back({bytes.toByteArray(), made});
+            ++m_knownCount;
+        }
+    }
     m_recent[m_next] = made;
     m_next = (m_next + 1) % m_recent.size();
     return made;
+}
+
+char16_t* RecordTexts::room(qsizetype size) {
+    // A name with its null; a long one gets a block of its own.
+    if (m_block.d == nullptr || m_used + size + 1 > m_block.size) {
+        QString block(std::max(blockChars, size + 1), Qt::Uninitialized);
+        m_block = std::move(block.data_ptr());
+        m_used = 0;
+    }
+    return reinterpret_cast<char16_t*>(m_block.data()) + m_used;
+}
+
+QString RecordTexts::taken(qsizetype size) {
+    // A copy of the block's pointer holds a reference to it, then narrows to the name. The
+    // null after the name is what utf16() expects of every string with a block.
+    QString::DataPointer part = m_block;
+    part.ptr += m_used;
+    part.size = size;
+    part.ptr[size] = u'\0';
+    m_used += size + 1;
+    return QString(std::move(part));
+}
+
+QString RecordTexts::name(QByteArrayView ascii) {
+    char16_t* out = room(ascii.size());
+    std::transform(ascii.begin(), ascii.end(), out,
+                   [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
+    return taken(ascii.size());
+}
+
+QString RecordTexts::name(QStringView text) {
+    char16_t* out = room(text.size());
+    std::copy(text.utf16(), text.utf16() + text.size(), out);
+    return taken(text.size());
 }
 
 namespace {
@@ -551,7 +619,7 @@ LineKind readNote(const std::array<Field, 5>& fields, qint32 run, qint32 code, D
 
 } // namespace
 
-LineKind readRecord(QByteArrayView line, DateReader& dates, logLine& record, FolderTexts* folders,
+LineKind readRecord(QByteArrayView line, DateReader& dates, logLine& record, RecordTexts* texts,
                     LogNote* note) {
     std::array<Field, 5> fields;
     const LineKind kind = split(line, fields);
@@ -597,19 +665,24 @@ LineKind readRecord(QByteArrayView line, DateReader& dates, logLine& record, Fol
 
     record.operationNumber = *operationNumber;
     if (fields[1].doubledQuotes) {
-        record.setItemName(fieldBytes(fields[1]));
+        const QByteArray bytes = fieldBytes(fields[1]);
+        const QString text = displayName(bytes);
+        record.setItemName(texts != nullptr ? texts->name(text) : text,
+                           textKeepsBytes(bytes) ? QByteArray() : bytes);
     } else if (asciiLine) {
-        record.itemName = QString::fromLatin1(fields[1].text);
-        record.itemNameRaw = QByteArray();
+        record.setItemName(texts != nullptr ? texts->name(fields[1].text)
+                                            : QString::fromLatin1(fields[1].text),
+                           QByteArray());
     } else {
-        record.itemName = displayName(fields[1].text);
-        record.itemNameRaw =
-            textKeepsBytes(fields[1].text) ? QByteArray() : fields[1].text.toByteArray();
+        const QString text = displayName(fields[1].text);
+        record.setItemName(texts != nullptr ? texts->name(text) : text,
+                           textKeepsBytes(fields[1].text) ? QByteArray()
+                                                          : fields[1].text.toByteArray());
     }
     if (fields[2].doubledQuotes) {
         record.destinationFolder = displayName(fieldBytes(fields[2]));
-    } else if (folders != nullptr) {
-        record.destinationFolder = folders->text(destination, asciiLine || isAscii(destination));
+    } else if (texts != nullptr) {
+        record.destinationFolder = texts->folder(destination, asciiLine || isAscii(destination));
     } else {
         record.destinationFolder = displayName(destination);
     }

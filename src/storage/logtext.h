@@ -109,23 +109,45 @@ private:
     bool m_othersBuilt = false;
 };
 
-// The destination folders of the last records read: a log names few folders, each for many
-// records, which then share one text instead of a copy each.
-class FolderTexts {
+// Where the texts of many records read from one file are kept. A log names few folders, each
+// for many records, which then share one text instead of a copy each. Names are packed into
+// large shared blocks, one after the other, each ended by a null: a name then costs its
+// characters, not a block of its own with its header and the allocator's rounding. A block
+// lives as long as any name in it (each name holds a reference, as any QString copy does).
+class RecordTexts {
 public:
-    // The text of `bytes` (UTF-8), shared with an earlier record where one had it.
-    QString text(QByteArrayView bytes, bool ascii);
+    RecordTexts();
+    ~RecordTexts();
+    RecordTexts(const RecordTexts&) = delete;
+    RecordTexts& operator=(const RecordTexts&) = delete;
+
+    // The text of the folder's `bytes` (UTF-8), shared with an earlier record where one had it.
+    QString folder(QByteArrayView bytes, bool ascii);
+    // A name's text, copied into the current block: the bytes of an ASCII name, or `text`.
+    QString name(QByteArrayView ascii);
+    QString name(QStringView text);
 
 private:
+    char16_t* room(qsizetype size);
+    QString taken(qsizetype size);
+
     std::array<QString, 8> m_recent;
     std::size_t m_next = 0;
+    // Every other folder met so far, by its bytes' hash; bounded, as a folder per record would
+    // otherwise keep a second copy of each.
+    struct KnownFolder;
+    std::vector<std::vector<KnownFolder>> m_known;
+    std::size_t m_knownCount = 0;
+    QString::DataPointer m_block; // the block being filled
+    qsizetype m_used = 0;         // characters of it taken
 };
 
-// Reads a line into `record` (left unchanged unless the result is Record). `folders`, when
-// given, lets records share their destination's text. With `note`, a note line reads into it
-// (result Note); without, it is NotRecord, as for a reader that does not know notes.
+// Reads a line into `record` (left unchanged unless the result is Record). `texts`, when
+// given, keeps the record's texts compactly with those of the records read before. With `note`,
+// a note line reads into it (result Note); without, it is NotRecord, as for a reader that does
+// not know notes.
 LineKind readRecord(QByteArrayView line, DateReader& dates, logLine& record,
-                    FolderTexts* folders = nullptr, LogNote* note = nullptr);
+                    RecordTexts* texts = nullptr, LogNote* note = nullptr);
 
 } // namespace logtext
 } // namespace moravel

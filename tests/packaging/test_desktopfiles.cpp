@@ -334,14 +334,16 @@ void DesktopFilesTest::helpAndManPage_coverEveryCommandAndOptionOfTheCli() {
     QCOMPARE(help.exitCode, 0);
     static const QRegularExpression commandLine(QStringLiteral("^  ([a-z]+)(?: |$)"),
                                                 QRegularExpression::MultilineOption);
-    static const QRegularExpression optionName(QStringLiteral("(?<![\\w-])--[a-z][a-z-]*"));
+    // An option is described on a line of its own; the prose may quote other programs' options.
+    static const QRegularExpression optionName(QStringLiteral("^\\s+(--[a-z][a-z-]*)"),
+                                               QRegularExpression::MultilineOption);
     QStringList commands;
     for (auto it = commandLine.globalMatch(help.output); it.hasNext();) {
         commands << it.next().captured(1);
     }
     QSet<QString> options;
     for (auto it = optionName.globalMatch(help.output); it.hasNext();) {
-        options.insert(it.next().captured());
+        options.insert(it.next().captured(1));
     }
     QVERIFY2(commands.size() >= 4, qPrintable(help.output));
     QVERIFY(options.contains(QStringLiteral("--json")));

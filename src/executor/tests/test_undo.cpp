@@ -84,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(again.logLines.size(), std::size_t(3));
         QCOMPARE(again.logLines[0]->returned, false);
         QCOMPARE(again.logLines[1]->returned, true);
-        QCOMPARE(again.logLines[1]->originalName, QByteArray("x.txt"));
+        QCOMPARE(again.logLines[1]->originalName(), QByteArray("x.txt"));
         QCOMPARE(again.logLines[2]->returned, true);
         QCOMPARE(newestUndoableRun(again), 1);
         QVERIFY(planUndo(again, 2).isEmpty());
