@@ -10,7 +10,7 @@
 #include "ui/pictures.h"
 #include "ui/qtprompts.h"
 #include "ui/systemtrayicon.h"
-#include "ui/terminationsignals.h"
+#include "platform/terminationsignals.h"
 #include "ui/tfrmmain.h"
 
 #include <QApplication>

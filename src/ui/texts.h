@@ -105,6 +105,10 @@ inline QString showMoravelItem() {
 inline QString exitItem() {
     return QStringLiteral("Exit");
 }
+// The window's own menu, shown when there is no tray to hold "Exit".
+inline QString programMenu() {
+    return QStringLiteral("&Moravel");
+}
 inline QString trayBalloonTitle() {
     return QStringLiteral("Moravel Tray");
 }
@@ -273,6 +277,11 @@ inline QString destinationFolderGone(const QString& folder) {
 }
 inline QString folderNotOpened(const QString& folder) {
     return QStringLiteral("No file manager could open the folder \"%1\".").arg(folder);
+}
+
+inline QString helpNotOpened(const QString& page) {
+    return QStringLiteral("No web browser or help viewer could open the help page \"%1\".")
+        .arg(page);
 }
 
 // The rule list.
