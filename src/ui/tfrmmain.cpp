@@ -5,6 +5,7 @@
 #include "executor/recovery.h"
 #include "storage/global.h"
 #include "storage/localedatetime.h"
+#include "platform/urlopener.h"
 #include "storage/startup.h"
 #include "ui/browsertab.h"
 #include "ui/desktopcontentstab.h"
@@ -24,6 +25,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 
 namespace moravel {
 
@@ -377,8 +379,11 @@ void TfrmMain::mainPageControlChange(int index) {
 }
 
 void TfrmMain::showGettingStarted() {
-    openHelpPage(m_parts.helpFolders, QString::fromUtf16(gettingStartedPage), m_parts.urlOpener,
-                 *m_prompts);
+    // Offered, not asked for: on a desktop without a browser the first start goes on quietly.
+    const QString path = findHelpPage(m_parts.helpFolders, QString::fromUtf16(gettingStartedPage));
+    if (!path.isEmpty()) {
+        m_parts.urlOpener.openUrl(QUrl::fromLocalFile(path));
+    }
 }
 
 } // namespace moravel

@@ -2,6 +2,7 @@
 #include "scanner/taskmanager.h"
 #include "storage/localedatetime.h"
 #include "ui/desktopcontentsview.h"
+#include "ui/texts.h"
 #include "ui/tfrmprogress.h"
 #include "ui/tfrmruleeditor.h"
 #include "ui/tfrmwarning.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
@@ -54,6 +56,10 @@ private Q_SLOTS:
     void escape_hidesAlsoFromTheList();
     void trayLeftClick_bringsTheWindowBackAndRescans();
     void trayLeftClick_restoresAMinimisedWindow();
+    void comingBack_unminimisedRaisedAndActive_data();
+    void comingBack_unminimisedRaisedAndActive();
+    void withoutTray_theWindowOffersExitWithCtrlQ();
+    void helpWithoutBrowser_saysSo();
     void trayOtherButtons_doNothing_data();
     void trayOtherButtons_doNothing();
     void trayMenu_showAndExit();
@@ -230,6 +236,79 @@ void TfrmMainTest::trayLeftClick_restoresAMinimisedWindow() {
     f.tray.press(TrayIcon::Activation::Trigger);
     QVERIFY(window.isVisible());
     QVERIFY(!window.isMinimized());
+}
+
+void TfrmMainTest::comingBack_unminimisedRaisedAndActive_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("tray");
+    QTest::newRow("Show Moravel") << u"show"_s << true;
+    // A second start asks the running copy as "Show Moravel" does.
+    QTest::newRow("a second start, no tray") << u"show"_s << false;
+    QTest::newRow("tray click") << u"click"_s << true;
+    QTest::newRow("a due reminder") << u"reminder"_s << true;
+    QTest::newRow("a due reminder, no tray") << u"reminder"_s << false;
+}
+
+// Wherever the window was (minimised, behind others), what calls it back shows it to the user.
+void TfrmMainTest::comingBack_unminimisedRaisedAndActive() {
+    QFETCH(QString, how);
+    QFETCH(bool, tray);
+    WindowFixture f;
+    f.tray.available = tray;
+    f.configure([](global& state) { state.opcionRecordatorio = reminder::EveryDay; });
+    TfrmMain& window = f.startShown();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    window.showMinimized();
+    QVERIFY(window.isMinimized());
+
+    if (how == u"show"_s) {
+        window.mnuShowClick();
+    } else if (how == u"click"_s) {
+        f.tray.press(TrayIcon::Activation::Trigger);
+    } else {
+        f.clock.set(QDateTime(QDate(2011, 3, 8), QTime(0, 0, 40)));
+        window.timerTimer();
+        QCOMPARE(f.prompts.messages, QStringList{u"It is time to clean your desktop."_s});
+    }
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void TfrmMainTest::withoutTray_theWindowOffersExitWithCtrlQ() {
+    WindowFixture f;
+    f.tray.available = false;
+    TfrmMain& window = f.startShown();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* exit = find<QAction>(window, "mnuWindowExit");
+    QVERIFY(window.menuBar()->isVisible());
+    QCOMPARE(exit->shortcut(), QKeySequence(u"Ctrl+Q"_s));
+    QCOMPARE(texts::withoutMnemonic(exit->text()), u"Exit"_s);
+    // Closing still only minimises.
+    QVERIFY(!window.close());
+    QCOMPARE(f.eventLoopEnded, 0);
+    window.showNormal();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(f.eventLoopEnded, 1);
+    QVERIFY(f.tray.removed);
+}
+
+void TfrmMainTest::helpWithoutBrowser_saysSo() {
+    WindowFixture f;
+    TfrmMain& window = f.startShown();
+    f.opener.works = false;
+    f.opener.opened.clear();
+    QTest::mouseClick(find<QToolButton>(window, "cmdHelp"), Qt::LeftButton);
+    QCOMPARE(f.opener.opened.size(), 1);
+    QCOMPARE(f.prompts.messages.size(), 1);
+    QVERIFY2(f.prompts.messages.first().startsWith(u"No web browser or help viewer could open"_s),
+             qPrintable(f.prompts.messages.first()));
 }
 
 void TfrmMainTest::trayOtherButtons_doNothing_data() {
