@@ -24,8 +24,8 @@ void centreOnScreen(QWidget& window) {
     if (frameExtra.isNull()) {
         // Not framed yet: room for a usual title bar and border.
         const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-        frameExtra = QSize(2 * border,
-                           window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+        frameExtra =
+            QSize(2 * border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
     }
     const QSize fitting = window.size().boundedTo(area.size() - frameExtra);
     if (fitting != window.size()) {

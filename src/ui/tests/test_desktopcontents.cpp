@@ -399,12 +399,12 @@ void DesktopContentsTest::popup_entriesInOrderWithTheirTags() {
     TfrmMain& window = f.startShown();
     QCOMPARE(
         entries(find<QMenu>(window, "popUpActions")),
-        (QStringList{u"Leave on Desktop=0"_s, u"Archive=1"_s, u"-=-1"_s, u"Delete=4"_s,
-                     u"Recycle=3"_s, u"-=-1"_s, u"Move to=-1"_s, u"-=-1"_s, u"Select All=997"_s,
-                     u"Unselect all=996"_s, u"-=-1"_s, u"Create rule for this file type=995"_s}));
+        (QStringList{u"&Leave on Desktop=0"_s, u"&Archive=1"_s, u"-=-1"_s, u"&Delete=4"_s,
+                     u"&Recycle=3"_s, u"-=-1"_s, u"&Move to=-1"_s, u"-=-1"_s, u"Select A&ll=997"_s,
+                     u"&Unselect all=996"_s, u"-=-1"_s, u"&Create rule for this file type=995"_s}));
     // Folders are listed as spelled; letter case makes another folder.
     QCOMPARE(entries(find<QMenu>(window, "mnuMoveTo")),
-             (QStringList{u"Select destination folder=999"_s, u"-=-1"_s, u"User Documents=998"_s,
+             (QStringList{u"&Select destination folder=999"_s, u"-=-1"_s, u"User &Documents=998"_s,
                           u"/srv/Letters && Bills=1000"_s, u"/srv/letters && bills=1001"_s}));
     QCOMPARE(entryTagged(find<QMenu>(window, "mnuMoveTo"), 1000)->toolTip(),
              u"/srv/Letters & Bills"_s);

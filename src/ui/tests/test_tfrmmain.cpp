@@ -5,6 +5,7 @@
 #include "ui/texts.h"
 #include "ui/tfrmprogress.h"
 #include "ui/tfrmruleeditor.h"
+#include "ui/tfrmrules.h"
 #include "ui/tfrmwarning.h"
 #include "windowfixture.h"
 
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void tabs_rescanAndBuildTheBrowserOnce();
     void helpAndFeedback_openTheirPages();
     void missingHelpPage_isNotReported();
+    void accessKeys_andPictureNames();
     void everyControl_hasAnAccessibleName();
 };
 
@@ -117,9 +119,9 @@ void TfrmMainTest::start_showsTabZeroOnThePlan() {
     QCOMPARE(window.windowTitle(), u"Moravel"_s);
     QCOMPARE(find<QTabWidget>(window, "mainPageControl")->currentIndex(), 0);
     QCOMPARE(find<QTabWidget>(window, "mainPageControl")->count(), 3);
-    QCOMPARE(find<QTabWidget>(window, "mainPageControl")->tabText(0), u"Clean your desktop"_s);
-    QCOMPARE(find<QTabWidget>(window, "mainPageControl")->tabText(1), u"Browse cleaned files"_s);
-    QCOMPARE(find<QTabWidget>(window, "mainPageControl")->tabText(2), u"Options and Help"_s);
+    QCOMPARE(find<QTabWidget>(window, "mainPageControl")->tabText(0), u"&Clean your desktop"_s);
+    QCOMPARE(find<QTabWidget>(window, "mainPageControl")->tabText(1), u"&Browse cleaned files"_s);
+    QCOMPARE(find<QTabWidget>(window, "mainPageControl")->tabText(2), u"O&ptions and Help"_s);
     QCOMPARE(names(cleaningTab(window).plan()), (QStringList{u"notes.txt"_s, u"report.pdf"_s}));
     QCOMPARE(find<DesktopContentsView>(window, "lvFiles")->model()->rowCount(), 2);
     QVERIFY(f.tray.added);
@@ -335,8 +337,8 @@ void TfrmMainTest::trayMenu_showAndExit() {
     TfrmMain& window = f.startShown({u"MIN"_s});
     const QList<QAction*> entries = find<QMenu>(window, "trayPopUp")->actions();
     QCOMPARE(entries.size(), 2);
-    QCOMPARE(entries[0]->text(), u"Show Moravel"_s);
-    QCOMPARE(entries[1]->text(), u"Exit"_s);
+    QCOMPARE(entries[0]->text(), u"&Show Moravel"_s);
+    QCOMPARE(entries[1]->text(), u"E&xit"_s);
 
     f.put(u"arrived.txt"_s);
     entries[0]->trigger();
@@ -494,6 +496,36 @@ void TfrmMainTest::missingHelpPage_isNotReported() {
     optionsTab(window).help();
     QVERIFY(f.opener.opened.isEmpty());
     QVERIFY(f.prompts.everything().isEmpty());
+}
+
+void TfrmMainTest::accessKeys_andPictureNames() {
+    WindowFixture f;
+    f.put(u"a.txt"_s);
+    TfrmMain& window = f.startShown();
+    auto* tabs = find<QTabWidget>(window, "mainPageControl");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        QVERIFY2(tabs->tabText(tab).contains(u'&'), qPrintable(tabs->tabText(tab)));
+    }
+    QCOMPARE(find<QPushButton>(window, "spSkinButton1")->text(), u"&Start Cleaning"_s);
+    for (const char* name : {"cmdRules", "cmdSettings", "cmdHelp", "cmdFeedback"}) {
+        const QString text = find<QToolButton>(window, name)->text();
+        QVERIFY2(text.contains(u'&'), qPrintable(text));
+        QCOMPARE(find<QToolButton>(window, name)->accessibleName(), texts::withoutMnemonic(text));
+    }
+    for (const QAction* entry : find<QMenu>(window, "popUpActions")->actions()) {
+        QVERIFY2(entry->isSeparator() || entry->text().contains(u'&'), qPrintable(entry->text()));
+    }
+    for (const QAction* entry : find<QMenu>(window, "trayPopUp")->actions()) {
+        QVERIFY2(entry->text().contains(u'&'), qPrintable(entry->text()));
+    }
+    // The hint names the button as the user reads it.
+    QVERIFY(find<QLabel>(window, "lblHint")->text().endsWith(u"\"Start Cleaning\""_s));
+    // The date tree's header is named, though hidden.
+    QCOMPARE(find<QTreeWidget>(window, "tree")->headerItem()->text(0), u"Cleaning date"_s);
+
+    TfrmRules rules(window.state(), f.prompts, &window);
+    QCOMPARE(rules.findChild<QLabel*>(u"Image1"_s)->accessibleName(), u"High Priority Rules"_s);
+    QCOMPARE(rules.findChild<QLabel*>(u"Image2"_s)->accessibleName(), u"Low Priority Rules"_s);
 }
 
 void TfrmMainTest::everyControl_hasAnAccessibleName() {
