@@ -99,10 +99,6 @@ QString CleanedItemsModel::cellText(int row, int column) const {
     }
 }
 
-int CleanedItemsModel::compareRows(int column, int rowA, int rowB) const {
-    return compareIgnoringAsciiCase(cellText(rowA, column), cellText(rowB, column));
-}
-
 void CleanedItemsModel::sortRows(int column, int direction) {
     if (m_state == nullptr || column < 0 || column >= ColumnCount) {
         return;

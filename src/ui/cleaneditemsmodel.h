@@ -43,8 +43,6 @@ public:
     // characters by code), ascending for direction +1 and descending for -1; rows with equal
     // texts keep their order. The cleaning date is ordered by the time of the cleaning.
     void sortRows(int column, int direction) override;
-    // The order of two rows by a column's text, before the direction: negative, 0, positive.
-    int compareRows(int column, int rowA, int rowB) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -99,6 +99,10 @@ DesktopContentsTab::DesktopContentsTab(WindowContext& context, QWidget* parent)
     lvFiles->setObjectName(QStringLiteral("lvFiles"));
     lvFiles->setAccessibleName(texts::desktopContentsGroup());
     lvFiles->setReportModel(m_model);
+    // Where there is no shared desktop every item lies on the user's own: the column would
+    // say nothing.
+    lvFiles->setColumnHidden(DesktopContentsModel::Desktop,
+                             m_context.locations.desktopFolder(true).isEmpty());
     connect(lvFiles, &DesktopContentsView::popupWanted, this, &DesktopContentsTab::lvFilesPopup);
     auto* group = new QVBoxLayout(grpDesktopContents);
     group->addWidget(lvFiles);

@@ -150,6 +150,7 @@ private Q_SLOTS:
     void createRule_notOfferedWithoutAnExtension_data();
     void createRule_notOfferedWithoutAnExtension();
     void createRule_okSavesAndReplans();
+    void desktopColumn_hiddenWithoutASharedDesktop();
     void createRule_cancelDropsTheRule();
     void createRule_failedSaveIsShown();
     void failedRefresh_emptyListAndPlanAndTheCursorBack();
@@ -610,6 +611,21 @@ void DesktopContentsTest::createRule_notOfferedWithoutAnExtension() {
     cleaningTab(window).createRuleForFileType(cleaningTab(window).plan().taskCount() - 1);
     QCOMPARE(outcome->seen, offered);
     QCOMPARE(window.state().rules.size(), rulesBefore);
+}
+
+void DesktopContentsTest::desktopColumn_hiddenWithoutASharedDesktop() {
+    {
+        WindowFixture f;
+        TfrmMain& window = f.startShown();
+        QVERIFY(!find<DesktopContentsView>(window, "lvFiles")->isColumnHidden(Column::Desktop));
+    }
+    WindowFixture f;
+    f.locations.commonDesktop.clear();
+    f.put(u"a.txt"_s);
+    TfrmMain& window = f.startShown();
+    auto* list = find<DesktopContentsView>(window, "lvFiles");
+    QVERIFY(list->isColumnHidden(Column::Desktop));
+    QCOMPARE(list->model()->rowCount(), 1);
 }
 
 void DesktopContentsTest::createRule_okSavesAndReplans() {
