@@ -27,7 +27,9 @@
 #include "scanner/taskmanager.h"
 #include "storage/global.h"
 #include "storage/startup.h"
+#include "ui/browsertab.h"
 #include "ui/cleaneditemsview.h"
+#include "ui/desktopcontentstab.h"
 #include "ui/desktopcontentsview.h"
 #include "ui/tfrmmain.h"
 #include "ui/trayicon.h"
@@ -288,8 +290,8 @@ void BM_FillAndSort(benchmark::State& state) {
             scan();
         }
         const double lap = seconds([&] {
-            window.fillDesktopList();
-            window.lvFiles->viewport()->repaint();
+            window.findChild<DesktopContentsTab*>()->fillDesktopList();
+            window.findChild<DesktopContentsView*>()->viewport()->repaint();
         });
         ours += lap;
         if (turn % 2 == 0) {
@@ -299,7 +301,7 @@ void BM_FillAndSort(benchmark::State& state) {
         state.SetIterationTime(lap);
     }
     const double ratio = ours / baseline;
-    state.counters["rows"] = window.lvFiles->model()->rowCount();
+    state.counters["rows"] = window.findChild<DesktopContentsView*>()->model()->rowCount();
     state.counters["fill_sort_ms"] = 1000 * ours / turn;
     state.counters["scan_plan_ms"] = 1000 * baseline / turn;
     state.counters["ratio"] = ratio;
@@ -387,7 +389,7 @@ void BM_GenSearchTree(benchmark::State& state) {
         return;
     }
     window.show();
-    window.mainPageControl->setCurrentIndex(1);
+    window.findChild<QTabWidget*>()->setCurrentIndex(1);
     QCoreApplication::processEvents();
 
     double painting = 0;
@@ -401,13 +403,13 @@ void BM_GenSearchTree(benchmark::State& state) {
         }
         // What the last lap left to paint is painted before this one.
         QCoreApplication::processEvents();
-        const double lap = seconds([&] { window.genSearchTree(); });
+        const double lap = seconds([&] { window.findChild<BrowserTab*>()->genSearchTree(); });
         ours += lap;
         // The paint that shows the new tree and list costs the same for any log: shown beside
         // the goal, not in it.
         painting += seconds([&] {
-            window.tree->viewport()->repaint();
-            window.lvCleaned->viewport()->repaint();
+            window.findChild<BrowserTab*>()->findChild<QTreeWidget*>()->viewport()->repaint();
+            window.findChild<CleanedItemsView*>()->viewport()->repaint();
         });
         if (turn % 2 == 0) {
             baseline += readLogSeconds(workload, records);
@@ -417,7 +419,8 @@ void BM_GenSearchTree(benchmark::State& state) {
     }
     const double ratio = ours / baseline;
     state.counters["records"] = static_cast<double>(records);
-    state.counters["days"] = static_cast<double>(window.cleaningDates.size());
+    state.counters["days"] =
+        static_cast<double>(window.findChild<BrowserTab*>()->cleaningDates().size());
     state.counters["tree_ms"] = 1000 * ours / turn;
     state.counters["paint_ms"] = 1000 * painting / turn;
     state.counters["readLog_ms"] = 1000 * baseline / turn;
@@ -435,9 +438,9 @@ void BM_ShowAll(benchmark::State& state) {
         return;
     }
     window.show();
-    window.mainPageControl->setCurrentIndex(1);
+    window.findChild<QTabWidget*>()->setCurrentIndex(1);
     QCoreApplication::processEvents();
-    if (window.cleaningDates.size() != 1) {
+    if (window.findChild<BrowserTab*>()->cleaningDates().size() != 1) {
         state.SkipWithError("the records do not lie on one day");
         return;
     }
@@ -452,8 +455,8 @@ void BM_ShowAll(benchmark::State& state) {
         }
         QCoreApplication::processEvents();
         const double lap = seconds([&] {
-            window.cmdShowMoreClick();
-            window.lvCleaned->viewport()->repaint();
+            window.findChild<BrowserTab*>()->cmdShowMoreClick();
+            window.findChild<CleanedItemsView*>()->viewport()->repaint();
         });
         ours += lap;
         if (turn % 2 == 0) {
@@ -463,7 +466,7 @@ void BM_ShowAll(benchmark::State& state) {
         state.SetIterationTime(lap);
     }
     const double ratio = ours / baseline;
-    state.counters["rows"] = window.lvCleaned->model()->rowCount();
+    state.counters["rows"] = window.findChild<CleanedItemsView*>()->model()->rowCount();
     state.counters["show_all_ms"] = 1000 * ours / turn;
     state.counters["readLog_ms"] = 1000 * baseline / turn;
     state.counters["ratio"] = ratio;

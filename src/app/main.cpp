@@ -3,6 +3,7 @@
 #include "platform/instancechannel.h"
 #include "platform/locations.h"
 #include "platform/singleinstance.h"
+#include "platform/terminationsignals.h"
 #include "platform/updateservice.h"
 #include "storage/startup.h"
 #include "ui/desktopurlopener.h"
@@ -10,11 +11,12 @@
 #include "ui/pictures.h"
 #include "ui/qtprompts.h"
 #include "ui/systemtrayicon.h"
-#include "ui/terminationsignals.h"
 #include "ui/tfrmmain.h"
 
 #include <QApplication>
 #include <QTextStream>
+
+#include <cstdio>
 
 namespace {
 
@@ -25,9 +27,52 @@ void refuseToStart(const QString& text) {
     moravel::QtPrompts(nullptr).showMessage(text);
 }
 
+const char usageText[] =
+    "Usage: moravel [MIN]\n"
+    "Tidies your desktop folder by your rules; lives on in the tray.\n"
+    "\n"
+    "  MIN        start in the tray (or minimised), as the start at login does\n"
+    "  --help     show this help and end\n"
+    "  --version  show the version and end\n"
+    "\n"
+    "The command line program moravel-cli cleans and restores without a window.\n";
+
+// What the command line asks for before anything is started.
+enum class Request { Window, Help, Version, Unknown };
+
+Request requestOf(const QStringList& arguments) {
+    if (arguments.isEmpty() || arguments == QStringList{QStringLiteral("MIN")}) {
+        return Request::Window;
+    }
+    if (arguments.size() == 1 && (arguments.first() == QLatin1String("--help") ||
+                                  arguments.first() == QLatin1String("-h"))) {
+        return Request::Help;
+    }
+    if (arguments.size() == 1 && arguments.first() == QLatin1String("--version")) {
+        return Request::Version;
+    }
+    return Request::Unknown;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // --help and --version need no display, no home folder and no configuration: they are
+    // answered before Qt looks for a screen. Qt's own options (-platform, -style) are taken
+    // out by QApplication, so the rest is judged after it.
+    if (argc == 2) {
+        const QString only = QString::fromLocal8Bit(argv[1]);
+        switch (requestOf({only})) {
+        case Request::Help:
+            std::fputs(usageText, stdout);
+            return 0;
+        case Request::Version:
+            std::printf("moravel %s\n", MORAVEL_VERSION);
+            return 0;
+        default:
+            break;
+        }
+    }
     QApplication app(argc, argv);
     // With no organisation name the data folder is $XDG_DATA_HOME/Moravel.
     QApplication::setApplicationName(QStringLiteral("Moravel"));
@@ -35,6 +80,14 @@ int main(int argc, char** argv) {
     // The window lives on in the tray when it is closed; only "Exit" ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(moravel::applicationIcon());
+
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (requestOf(arguments) != Request::Window) {
+        QTextStream(stderr)
+            << QStringLiteral("moravel: unknown argument \"%1\"\n").arg(arguments.join(u' '))
+            << usageText;
+        return 2;
+    }
 
     // One Moravel per set of data files: a second start ends at once and silently, and the lock
     // is held for the life of the process so that moravel-cli clean and restore wait their turn.
@@ -47,7 +100,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     const moravel::XdgLocations locations;
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool minimised = !arguments.isEmpty() && arguments.first() == QLatin1String("MIN");
     moravel::SingleInstance instance(locations);
     moravel::InstanceChannel channel(locations.dataFolder());

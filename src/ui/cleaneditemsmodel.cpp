@@ -21,7 +21,7 @@
 namespace moravel {
 
 CleanedItemsModel::CleanedItemsModel(ShellInfo& shellInfo, QObject* parent)
-    : QAbstractTableModel(parent), m_shellInfo(shellInfo) {}
+    : ReportModel(parent), m_shellInfo(shellInfo) {}
 
 void CleanedItemsModel::setRecords(const global* state, const std::vector<int>& logIndexes) {
     beginResetModel();
@@ -99,16 +99,29 @@ QString CleanedItemsModel::cellText(int row, int column) const {
     }
 }
 
-int CleanedItemsModel::compareRows(int column, int rowA, int rowB) const {
-    return compareIgnoringAsciiCase(cellText(rowA, column), cellText(rowB, column));
-}
-
 void CleanedItemsModel::sortRows(int column, int direction) {
     if (m_state == nullptr || column < 0 || column >= ColumnCount) {
         return;
     }
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const std::size_t count = m_rows.size();
+    if (column == CleaningDate) {
+        // By the time of the cleaning, not by the date's text, which in most formats puts the
+        // 1st of December before the 13th of November.
+        std::vector<int> order(count);
+        std::iota(order.begin(), order.end(), 0);
+        std::vector<DateTimeValue> times(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const logLine* record = recordAt(static_cast<int>(i));
+            times[i] = record != nullptr ? record->cleanedAt : DateTimeValue{};
+        }
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const DateTimeValue x = times[static_cast<std::size_t>(a)];
+            const DateTimeValue y = times[static_cast<std::size_t>(b)];
+            return direction > 0 ? x < y : y < x;
+        });
+        reorder(order);
+        return;
+    }
     // Each row's text once, with the letters a to z folded, all in one buffer: a comparison is
     // then a plain comparison of code units, which Qt makes a few at a time. Texts compare as
     // compareIgnoringAsciiCase compares them.
@@ -184,25 +197,17 @@ void CleanedItemsModel::sortRows(int column, int direction) {
         order[i] = keys[i].row;
     }
 
-    std::vector<Row> sorted(count);
-    std::vector<int> newRowOf(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto from = static_cast<std::size_t>(order[i]);
-        sorted[i] = std::move(m_rows[from]);
-        newRowOf[from] = static_cast<int>(i);
-    }
-    m_rows = std::move(sorted);
+    reorder(order);
+}
 
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& old : before) {
-        after.append(old.isValid() && old.row() < static_cast<int>(count)
-                         ? index(newRowOf[static_cast<std::size_t>(old.row())], old.column())
-                         : QModelIndex());
-    }
-    changePersistentIndexList(before, after);
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+void CleanedItemsModel::reorder(const std::vector<int>& order) {
+    applyRowOrder(order, [&] {
+        std::vector<Row> sorted(order.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            sorted[i] = std::move(m_rows[static_cast<std::size_t>(order[i])]);
+        }
+        m_rows = std::move(sorted);
+    });
 }
 
 QIcon CleanedItemsModel::typeIcon(const Row& row) const {

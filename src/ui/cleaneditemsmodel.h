@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "ui/reportmodel.h"
+
 #include <QIcon>
 #include <QList>
 #include <QString>
@@ -18,7 +19,7 @@ class logLine;
 // window's; the model only reads it. An item's type and icon are looked up when its row is
 // first shown (or sorted by type), so that listing every record of a long log costs no look-up
 // for the rows nobody scrolls to.
-class CleanedItemsModel final : public QAbstractTableModel {
+class CleanedItemsModel final : public ReportModel {
     Q_OBJECT
 
 public:
@@ -40,10 +41,8 @@ public:
 
     // Orders the rows by the text of `column` (letters a to z without regard to case, other
     // characters by code), ascending for direction +1 and descending for -1; rows with equal
-    // texts keep their order. The date is compared as the text it shows.
-    void sortRows(int column, int direction);
-    // The order of two rows by a column's text, before the direction: negative, 0, positive.
-    int compareRows(int column, int rowA, int rowB) const;
+    // texts keep their order. The cleaning date is ordered by the time of the cleaning.
+    void sortRows(int column, int direction) override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -65,6 +64,7 @@ private:
     // Finds the row's type: by the item where it was cleaned to, or by its name when it is gone
     // (or was trashed or deleted).
     void typeRow(int row) const;
+    void reorder(const std::vector<int>& order);
     QIcon typeIcon(const Row& row) const;
 
     ShellInfo& m_shellInfo;

@@ -14,6 +14,9 @@ public:
     // The column widths as shares of the list's client width: half for the name, three tenths
     // for the type, a tenth each for the action and the date (`resizeLogLv`).
     void resizeLogLv();
+
+protected:
+    void fitColumns() override { resizeLogLv(); }
 };
 
 } // namespace moravel

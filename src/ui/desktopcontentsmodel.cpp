@@ -33,7 +33,7 @@ bool isKnown(ActionKind action) {
 } // namespace
 
 DesktopContentsModel::DesktopContentsModel(const ShellInfo& shellInfo, QObject* parent)
-    : QAbstractTableModel(parent), m_shellInfo(shellInfo) {
+    : ReportModel(parent), m_shellInfo(shellInfo) {
     std::array<int, 6> byName{};
     std::iota(byName.begin(), byName.end(), 0);
     std::sort(byName.begin(), byName.end(), [](int a, int b) {
@@ -63,11 +63,6 @@ int DesktopContentsModel::planIndex(int row) const {
 const task* DesktopContentsModel::taskAt(int row) const {
     const int index = planIndex(row);
     return index < 0 ? nullptr : m_plan->tasks[static_cast<std::size_t>(index)].get();
-}
-
-int DesktopContentsModel::rowOf(int planIndex) const {
-    const auto found = std::find(m_rows.begin(), m_rows.end(), planIndex);
-    return found == m_rows.end() ? -1 : static_cast<int>(found - m_rows.begin());
 }
 
 void DesktopContentsModel::itemChanged(int row) {
@@ -108,38 +103,24 @@ void DesktopContentsModel::sortRows(int column, int direction) {
         return;
     }
     const auto& tasks = m_plan->tasks;
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    std::vector<int> planIndexes;
-    planIndexes.reserve(static_cast<std::size_t>(before.size()));
-    for (const QModelIndex& index : before) {
-        planIndexes.push_back(planIndex(index.row()));
-    }
-
-    std::sort(m_rows.begin(), m_rows.end(), [&](int x, int y) {
-        const int order = compareItems(column, *tasks[static_cast<std::size_t>(x)],
-                                       *tasks[static_cast<std::size_t>(y)]) *
-                          direction;
-        return order != 0 ? order < 0 : x < y;
+    std::vector<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int rowX, int rowY) {
+        const int x = m_rows[static_cast<std::size_t>(rowX)];
+        const int y = m_rows[static_cast<std::size_t>(rowY)];
+        const int difference = compareItems(column, *tasks[static_cast<std::size_t>(x)],
+                                            *tasks[static_cast<std::size_t>(y)]) *
+                               direction;
+        // Equal keys keep plan order.
+        return difference != 0 ? difference < 0 : x < y;
     });
-
-    if (!before.isEmpty()) {
-        std::vector<int> rowOfPlanIndex(m_rows.size());
-        for (std::size_t row = 0; row < m_rows.size(); ++row) {
-            rowOfPlanIndex[static_cast<std::size_t>(m_rows[row])] = static_cast<int>(row);
+    applyRowOrder(order, [&] {
+        std::vector<int> sorted(order.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            sorted[i] = m_rows[static_cast<std::size_t>(order[i])];
         }
-        QModelIndexList after;
-        after.reserve(before.size());
-        for (qsizetype i = 0; i < before.size(); ++i) {
-            const int oldPlanIndex = planIndexes[static_cast<std::size_t>(i)];
-            after.append(oldPlanIndex < 0
-                             ? QModelIndex()
-                             : index(rowOfPlanIndex[static_cast<std::size_t>(oldPlanIndex)],
-                                     before[i].column()));
-        }
-        changePersistentIndexList(before, after);
-    }
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        m_rows = std::move(sorted);
+    });
 }
 
 int DesktopContentsModel::rowCount(const QModelIndex& parent) const {

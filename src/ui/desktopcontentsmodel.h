@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "ui/reportmodel.h"
+
 #include <QIcon>
 #include <QList>
 
@@ -16,7 +17,7 @@ class taskManager;
 // The rows of the desktop contents list over the current plan: one row per item, each row
 // holding the item's plan index. The plan stays the window's; the model only reads it, and is
 // told when the user changed an item.
-class DesktopContentsModel final : public QAbstractTableModel {
+class DesktopContentsModel final : public ReportModel {
     Q_OBJECT
 
 public:
@@ -33,14 +34,12 @@ public:
 
     int planIndex(int row) const;
     const task* taskAt(int row) const;
-    // The row showing the item with that plan index, or -1.
-    int rowOf(int planIndex) const;
     // The item of `row` was changed: its Action and Destination cells are shown anew.
     void itemChanged(int row);
 
     // Orders the rows by `column`'s key, ascending for direction +1 and descending for -1;
     // rows with equal keys keep plan order.
-    void sortRows(int column, int direction);
+    void sortRows(int column, int direction) override;
     // The order of two items by a column's key, before the direction: negative, 0, positive.
     int compareItems(int column, const task& a, const task& b) const;
 

@@ -5,7 +5,7 @@
 namespace moravel {
 
 // The desktop contents list `lvFiles`. Requests for the popup menu (right click, the menu key,
-// Shift+F10) go to the window, which owns the menu.
+// Shift+F10) go to its tab, which owns the menu.
 class DesktopContentsView final : public ReportListView {
     Q_OBJECT
 
@@ -14,6 +14,9 @@ public:
 
     // The column widths as shares of the list's client width (`resizeCols`).
     void resizeCols();
+
+protected:
+    void fitColumns() override { resizeCols(); }
 
 Q_SIGNALS:
     // The user asked for the popup menu at `globalPos`.

@@ -1,8 +1,13 @@
 #include "ui/helppages.h"
 
+#include "platform/prompts.h"
+#include "platform/urlopener.h"
+#include "ui/texts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace moravel {
 
@@ -25,6 +30,17 @@ QString findHelpPage(const QStringList& folders, const QString& page) {
         }
     }
     return {};
+}
+
+void openHelpPage(const QStringList& folders, const QString& page, UrlOpener& opener,
+                  Prompts& prompts) {
+    const QString path = findHelpPage(folders, page);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!opener.openUrl(QUrl::fromLocalFile(path))) {
+        prompts.showMessage(texts::helpNotOpened(path));
+    }
 }
 
 } // namespace moravel

@@ -5,6 +5,9 @@
 
 namespace moravel {
 
+class Prompts;
+class UrlOpener;
+
 // The help pages that "Help" and the first start open.
 inline constexpr char16_t helpIndexPage[] = u"index.html";
 inline constexpr char16_t gettingStartedPage[] = u"getting-started.html";
@@ -16,5 +19,11 @@ QStringList helpFolders();
 
 // The first existing page of that name in `folders`, or an empty text.
 QString findHelpPage(const QStringList& folders, const QString& page);
+
+// Opens the first existing page of that name in `folders`. A missing page is not reported:
+// the help is an extra, the program works without it. A page that nothing could show is
+// reported, so that a click on "Help" never seems to be ignored.
+void openHelpPage(const QStringList& folders, const QString& page, UrlOpener& opener,
+                  Prompts& prompts);
 
 } // namespace moravel

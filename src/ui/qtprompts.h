@@ -14,7 +14,6 @@ class QtPrompts final : public Prompts {
 public:
     explicit QtPrompts(QWidget* owner = nullptr);
 
-    void setOwner(QWidget* owner) { m_owner = owner; }
     QWidget* owner() const { return m_owner; }
     // The caption of the plain message box; the main window keeps it equal to its own title.
     void setApplicationTitle(const QString& title) { m_applicationTitle = title; }

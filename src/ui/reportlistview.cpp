@@ -1,5 +1,7 @@
 #include "ui/reportlistview.h"
 
+#include "ui/reportmodel.h"
+
 #include <QHeaderView>
 
 #include <algorithm>
@@ -14,14 +16,33 @@ ReportListView::ReportListView(QWidget* parent) : QTreeView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSortingEnabled(false); // the window sorts, by its own rules
+    setSortingEnabled(false); // sorted here, by the lists' own rules
 
     QHeaderView* columns = header();
     columns->setSectionsClickable(true);
     columns->setSortIndicatorShown(true);
     columns->setStretchLastSection(false);
     columns->setSectionResizeMode(QHeaderView::Interactive);
-    connect(columns, &QHeaderView::sectionClicked, this, &ReportListView::columnClicked);
+    connect(columns, &QHeaderView::sectionClicked, this, &ReportListView::columnClick);
+}
+
+void ReportListView::setReportModel(ReportModel* model) {
+    m_model = model;
+    setModel(model);
+}
+
+void ReportListView::sortBy(int column, int direction) {
+    m_sortColumn = column;
+    m_sortDirection = direction < 0 ? -1 : 1;
+    if (m_model != nullptr) {
+        m_model->sortRows(m_sortColumn, m_sortDirection);
+    }
+    header()->setSortIndicator(m_sortColumn,
+                               m_sortDirection > 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void ReportListView::columnClick(int column) {
+    sortBy(column, column == m_sortColumn ? -m_sortDirection : m_sortDirection);
 }
 
 void ReportListView::setColumnShares(std::span<const int> shares, int whole) {
@@ -47,7 +68,7 @@ QList<int> ReportListView::selectedRowsInOrder() const {
 
 void ReportListView::resizeEvent(QResizeEvent* event) {
     QTreeView::resizeEvent(event);
-    Q_EMIT clientWidthChanged();
+    fitColumns();
 }
 
 } // namespace moravel

@@ -16,6 +16,19 @@ inline QString warningCaption() {
 inline QString confirmCaption() {
     return QStringLiteral("Confirm");
 }
+// A caption as screen readers read it: without the "&" that marks its access key.
+inline QString withoutMnemonic(const QString& caption) {
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) {
+            ++i; // "&&" stands for one "&"
+        }
+        text.append(caption[i]);
+    }
+    return text;
+}
+
 inline QString okButton() {
     return QStringLiteral("OK");
 }
@@ -60,21 +73,21 @@ inline QString titleWithReminder(const QString& date) {
     return QStringLiteral("Moravel - Next reminder ") + date;
 }
 inline QString cleaningTab() {
-    return QStringLiteral("Clean your desktop");
+    return QStringLiteral("&Clean your desktop");
 }
 inline QString browseTab() {
-    return QStringLiteral("Browse cleaned files");
+    return QStringLiteral("&Browse cleaned files");
 }
 inline QString optionsTab() {
-    return QStringLiteral("Options and Help");
+    return QStringLiteral("O&ptions and Help");
 }
 inline QString startCleaningButton() {
-    return QStringLiteral("Start Cleaning");
+    return QStringLiteral("&Start Cleaning");
 }
 inline QString usageHint() {
     return QStringLiteral("Right click files to show option menu. Select which files and folders "
                           "you want to leave on desktop and then press") +
-           QStringLiteral(" \"") + startCleaningButton() + u'"';
+           QStringLiteral(" \"") + withoutMnemonic(startCleaningButton()) + u'"';
 }
 inline QString desktopContentsGroup() {
     return QStringLiteral("Desktop contents");
@@ -83,27 +96,31 @@ inline QString configurationGroup() {
     return QStringLiteral("Configuration");
 }
 inline QString manageRulesButton() {
-    return QStringLiteral("Manage Rules");
+    return QStringLiteral("Manage &Rules");
 }
 inline QString settingsButton() {
-    return QStringLiteral("Settings");
+    return QStringLiteral("S&ettings");
 }
 inline QString helpAndSupportGroup() {
     return QStringLiteral("Help and support");
 }
 inline QString helpButton() {
-    return QStringLiteral("Help");
+    return QStringLiteral("&Help");
 }
 inline QString feedbackButton() {
-    return QStringLiteral("Feedback and support");
+    return QStringLiteral("&Feedback and support");
 }
 
 // The tray icon and its menu.
 inline QString showMoravelItem() {
-    return QStringLiteral("Show Moravel");
+    return QStringLiteral("&Show Moravel");
 }
 inline QString exitItem() {
-    return QStringLiteral("Exit");
+    return QStringLiteral("E&xit");
+}
+// The window's own menu, shown when there is no tray to hold "Exit".
+inline QString programMenu() {
+    return QStringLiteral("&Moravel");
 }
 inline QString trayBalloonTitle() {
     return QStringLiteral("Moravel Tray");
@@ -119,34 +136,34 @@ inline QString reminderDue() {
 
 // The popup menu of the desktop contents list.
 inline QString leaveItem() {
-    return QStringLiteral("Leave on Desktop");
+    return QStringLiteral("&Leave on Desktop");
 }
 inline QString archiveItem() {
-    return QStringLiteral("Archive");
+    return QStringLiteral("&Archive");
 }
 inline QString deleteItem() {
-    return QStringLiteral("Delete");
+    return QStringLiteral("&Delete");
 }
 inline QString recycleItem() {
-    return QStringLiteral("Recycle");
+    return QStringLiteral("&Recycle");
 }
 inline QString moveToItem() {
-    return QStringLiteral("Move to");
+    return QStringLiteral("&Move to");
 }
 inline QString selectAllItem() {
-    return QStringLiteral("Select All");
+    return QStringLiteral("Select A&ll");
 }
 inline QString unselectAllItem() {
-    return QStringLiteral("Unselect all");
+    return QStringLiteral("&Unselect all");
 }
 inline QString createRuleItem() {
-    return QStringLiteral("Create rule for this file type");
+    return QStringLiteral("&Create rule for this file type");
 }
 inline QString selectDestinationItem() {
-    return QStringLiteral("Select destination folder");
+    return QStringLiteral("&Select destination folder");
 }
 inline QString userDocumentsItem() {
-    return QStringLiteral("User Documents");
+    return QStringLiteral("User &Documents");
 }
 // Followed at once by the reason.
 inline QString configurationWriteError() {
@@ -275,6 +292,11 @@ inline QString folderNotOpened(const QString& folder) {
     return QStringLiteral("No file manager could open the folder \"%1\".").arg(folder);
 }
 
+inline QString helpNotOpened(const QString& page) {
+    return QStringLiteral("No web browser or help viewer could open the help page \"%1\".")
+        .arg(page);
+}
+
 // The rule list.
 inline QString ruleListCaption() {
     return QStringLiteral("Rule List");
@@ -284,6 +306,11 @@ inline QString highPriorityCaption() {
 }
 inline QString lowPriorityCaption() {
     return QStringLiteral("Low\nPriority\nRules");
+}
+// A caption set on several lines, as one line for screen readers.
+inline QString withoutLineBreaks(const QString& caption) {
+    QString line = caption;
+    return line.replace(u'\n', u' ');
 }
 inline QString conditionColumn() {
     return QStringLiteral("Condition");
@@ -369,19 +396,6 @@ inline QString archiveFolderDoesNotExist() {
 // Followed by " must be an integer" when the months box holds no integer.
 inline QString logMonthsLabel() {
     return QStringLiteral("log months");
-}
-
-// A caption as screen readers read it: without the "&" that marks its access key.
-inline QString withoutMnemonic(const QString& caption) {
-    QString text;
-    text.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size()) {
-            ++i; // "&&" stands for one "&"
-        }
-        text.append(caption[i]);
-    }
-    return text;
 }
 
 // What the program says on its way out when nobody is there to read a message box.

@@ -1,49 +1,36 @@
 #pragma once
 
-#include "engine/actionkind.h"
 #include "executor/busyguard.h"
 #include "platform/shellinfo.h"
-#include "storage/logselection.h"
 #include "ui/ending.h"
 #include "ui/trayicon.h"
+#include "ui/windowcontext.h"
 
+#include <QMainWindow>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class QAction;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
 class QTabWidget;
 class QTimer;
-class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace moravel {
 
-class CleanedItemsModel;
-class CleanedItemsView;
+class BrowserTab;
 class Clock;
-class DesktopContentsModel;
-class DesktopContentsView;
+class DesktopContentsTab;
 class Locations;
+class OptionsTab;
 class Prompts;
 class QtPrompts;
 class TfrmProgress;
-class TfrmRuleEditor;
-class TfrmWarning;
 class UpdateService;
 class UrlOpener;
 class global;
-class logLine;
-class taskManager;
 
 // What the main window works with, handed down from main(): the folders, the clock, the tray,
 // the browser and the update service of the desktop, or the fakes of a test.
@@ -63,10 +50,10 @@ struct MainWindowParts {
 };
 
 // The application's main window and the owner of its life: it loads the configuration and
-// the log, shows the desktop's plan, lives on in the notification area when closed, reminds on
-// schedule and runs "Start Cleaning". Tabs: the desktop contents, the cleaned files browser,
-// and the options and help.
-class TfrmMain final : public QWidget {
+// the log, lives on in the notification area when closed, reminds on schedule and ends the
+// application. Its tabs, each a class of its own: the desktop contents, the cleaned files
+// browser, and the options and help.
+class TfrmMain final : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -82,115 +69,30 @@ public:
     void showAtStart();
 
     global& state() { return *m_global; }
-    taskManager& plan() { return *m_plan; }
-    DesktopContentsModel& desktopContents() { return *m_model; }
-    CleanedItemsModel& cleanedItems() { return *m_cleanedModel; }
     // The title of the application: the tray tip and the caption of plain message boxes.
     QString applicationTitle() const { return m_applicationTitle; }
     bool isBusy() const { return m_guard.isBusy(); }
     // Whether closeApp has run: the program ends, also when that happened during FormCreate,
     // before its event loop started.
     bool isClosing() const { return m_closing; }
+    // Whether the browser's date tree has been built in this run.
+    bool browseTreeBuilt() const { return m_browseTreeBuilt; }
 
-    // Window life.
     void closeApp();
     void TrayMessage(TrayIcon::Activation activation);
+    // "Show Moravel", and a second start of the program: the window comes back.
     void mnuShowClick();
     void mnuExitClick();
     void timerTimer();
     // Title, tray tip and reminder timer from the reminder setting, then the column widths.
     void resize();
-    using QWidget::resize;
+    using QMainWindow::resize;
     void mainPageControlChange(int index);
-    void help();
     void showGettingStarted();
-    void cmdFeedbackClick();
-
-    // The desktop contents view.
-    void refreshDesktopView();
-    void fillDesktopList();
-    void resizeCols();
-    void initActionPopup();
-    void popUpItemClick(int tag);
-    void changeAction(ActionKind action, const QString& folder);
-    void createRuleForFileType(int planIndex);
-    void lvFilesColumnClick(int column);
-
-    // The clean command of "Start Cleaning".
-    void clean();
-    void spSkinButton1Click();
-
-    // The cleaned files browser.
-    // Rebuilds the date tree from the log, selects the latest day and fills the list.
-    void genSearchTree();
-    // Adds the record's day to `cleaningDates` unless it is there already.
-    void revisaNuevaFecha(const logLine& record);
-    // Refills the list from the log for the selected day and the mask; at most 50 rows unless
-    // `showAll`.
-    void rfrLog(bool showAll);
-    void treeChange();
-    void cmdSearchClick();
-    void cmdShowMoreClick();
-    void cmdOpenFolderClick();
-    void cmdRestoreClick();
-    void lvCleanedColumnClick(int column);
-    // The order of two rows of the list by the sort column, in the sort direction.
-    int lvCleanedCompare(int rowA, int rowB) const;
-    void lvCleanedSelectItem();
-    void lvCleanedResize();
-    void resizeLogLv();
-
-    // The rule list; the configuration is saved once it has closed, then the desktop re-planned.
-    void editRules();
-    // The settings dialog; on OK the configuration is saved, then the title and timer updated.
-    void options();
 
     // Ends the application as "Exit" does, also from a logout or a termination signal: a run
     // under way stops between two items and keeps what it has done.
     void requestEnd();
-
-    bool hideOnFirstPaint = false;
-    bool trayBalloonShown = false;
-    bool browseTreeBuilt = false;
-    int filesSortColumn = 5;
-    int filesSortDirection = 1;
-    QStringList cleaningDates;
-    bool browserBusy = false;
-    int cleanedSortColumn = 0;
-    int cleanedSortDirection = 1;
-
-    QTabWidget* mainPageControl = nullptr;
-    QWidget* tabCleaning = nullptr;
-    QWidget* tabSearch = nullptr;
-    QWidget* tabOptions = nullptr;
-    QPushButton* spSkinButton1 = nullptr; // "Start Cleaning"
-    QLabel* lblHint = nullptr;
-    QGroupBox* grpDesktopContents = nullptr;
-    DesktopContentsView* lvFiles = nullptr;
-    QLineEdit* txtMask = nullptr;
-    QPushButton* cmdSearch = nullptr;
-    QPushButton* cmdOpenFolder = nullptr;
-    QPushButton* cmdRestore = nullptr;
-    QPushButton* cmdShowMore = nullptr;
-    QGroupBox* grpCleaningDate = nullptr;
-    QTreeWidget* tree = nullptr;
-    QGroupBox* grpCleanedItems = nullptr;
-    CleanedItemsView* lvCleaned = nullptr;
-    QGroupBox* grpConfiguration = nullptr;
-    QToolButton* cmdRules = nullptr;
-    QToolButton* cmdSettings = nullptr;
-    QGroupBox* grpHelp = nullptr;
-    QToolButton* cmdHelp = nullptr;
-    QToolButton* cmdFeedback = nullptr;
-    QMenu* popUpActions = nullptr;
-    QMenu* mnuMoveTo = nullptr;
-    QMenu* trayPopUp = nullptr;
-    QAction* mnuShow = nullptr;
-    QAction* mnuExit = nullptr;
-    QTimer* timer = nullptr;
-    TfrmRuleEditor* frmRuleEditor = nullptr;
-    TfrmWarning* frmWarning = nullptr;
-    TfrmProgress* frmProgress = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -198,35 +100,42 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildCleaningTab();
-    void buildSearchTab();
-    void buildOptionsTab();
     void buildTrayMenu();
+    void buildExitMenu();
     void setApplicationTitle(const QString& title);
     void selectTab(int index);
-    void sortDesktopList();
-    void sortCleanedList();
-    // Selects a node of the date tree without refilling the list.
-    void selectTreeNode(QTreeWidgetItem* node);
-    void lvFilesPopup(const QPoint& globalPos);
-    void openHelpPage(const QString& page);
+    // Shown, not minimised, raised and active: wherever the window was, the user sees it.
+    void bringToFront();
     void closeModalWindows();
     bool trayAvailable() const;
+    // Without a tray the window itself must offer Exit.
+    void offerExitInWindow();
 
     MainWindowParts m_parts;
     std::unique_ptr<QtPrompts> m_ownPrompts;
     Ending m_ending;
     std::unique_ptr<EndingPrompts> m_prompts;
     std::unique_ptr<global> m_global;
-    std::unique_ptr<taskManager> m_plan;
     ShellInfo m_shellInfo;
-    DesktopContentsModel* m_model = nullptr;
-    CleanedItemsModel* m_cleanedModel = nullptr;
-    CleaningDays m_cleaningDays;
     BusyGuard m_guard;
+    TfrmProgress* frmProgress = nullptr;
+    std::unique_ptr<WindowContext> m_context;
+
+    QTabWidget* mainPageControl = nullptr;
+    DesktopContentsTab* tabCleaning = nullptr;
+    BrowserTab* tabSearch = nullptr;
+    OptionsTab* tabOptions = nullptr;
+    QMenu* trayPopUp = nullptr;
+    QAction* mnuShow = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuProgram = nullptr;
+    QAction* mnuWindowExit = nullptr;
+    QTimer* timer = nullptr;
+
     QString m_applicationTitle;
-    bool m_rescanning = false; // the clean command's own rescan after its run
-    bool m_refreshing = false;
+    bool m_hideOnFirstPaint = false;
+    bool m_trayBalloonShown = false;
+    bool m_browseTreeBuilt = false;
     bool m_closing = false;
 };
 

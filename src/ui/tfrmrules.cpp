@@ -34,9 +34,12 @@ QLabel* newPriorityCaption(const QString& name, const QString& caption, QWidget*
     return label;
 }
 
-QLabel* newArrow(const QString& name, QStyle::StandardPixmap arrow, QWidget* parent) {
+QLabel* newArrow(const QString& name, QStyle::StandardPixmap arrow, const QString& meaning,
+                 QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
+    // Read out as what it shows, not as the group it sits in.
+    label->setAccessibleName(meaning);
     label->setPixmap(parent->style()->standardIcon(arrow).pixmap(32, 32));
     label->setFixedSize(32, 32);
     return label;
@@ -57,12 +60,14 @@ TfrmRules::TfrmRules(global& state, Prompts& prompts, QWidget* parent)
     frame = new QGroupBox(texts::ruleListCaption(), this);
     frame->setObjectName(QStringLiteral("frame"));
 
-    Image1 = newArrow(QStringLiteral("Image1"), QStyle::SP_ArrowUp, frame);
+    Image1 = newArrow(QStringLiteral("Image1"), QStyle::SP_ArrowUp,
+                      texts::withoutLineBreaks(texts::highPriorityCaption()), frame);
     spSkinTextLabel1 =
         newPriorityCaption(QStringLiteral("spSkinTextLabel1"), texts::highPriorityCaption(), frame);
     spSkinTextLabel2 =
         newPriorityCaption(QStringLiteral("spSkinTextLabel2"), texts::lowPriorityCaption(), frame);
-    Image2 = newArrow(QStringLiteral("Image2"), QStyle::SP_ArrowDown, frame);
+    Image2 = newArrow(QStringLiteral("Image2"), QStyle::SP_ArrowDown,
+                      texts::withoutLineBreaks(texts::lowPriorityCaption()), frame);
     auto* priority = new QVBoxLayout;
     priority->addWidget(Image1, 0, Qt::AlignHCenter);
     priority->addWidget(spSkinTextLabel1);

@@ -4,7 +4,7 @@
 # settings dialog open and close, a cleaning archives the desktop and shows the cleaned files,
 # and one of them comes back to the desktop; a second start ends at once with status 0, Esc
 # hides the window into the tray, a second start brings it back, SIGTERM ends the program with
-# status 0, and "MIN" starts it hidden.
+# status 0, and "MIN" starts it hidden; --help and --version print and end.
 # Usage: smoke_window.sh PATH-TO-MORAVEL. Exit status 77 (skipped) when a tool is missing.
 set -uo pipefail
 
@@ -51,6 +51,19 @@ echo report >"$HOME/Desktop/report.txt"
 echo notes >"$HOME/Desktop/notes.md"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# --help and --version answer without a display and make nothing; another argument is a usage
+# error.
+help=$(env -u DISPLAY "$moravel" --help) || fail "moravel --help failed"
+grep -q '^Usage: moravel' <<<"$help" || fail "moravel --help printed: $help"
+version=$(env -u DISPLAY "$moravel" --version) || fail "moravel --version failed"
+grep -q '^moravel [0-9]' <<<"$version" || fail "moravel --version printed: $version"
+[ ! -e "$XDG_DATA_HOME/Moravel" ] || fail "--help or --version made a data folder"
+timeout 30 "$moravel" --no-such-option 2>/dev/null
+status=$?
+[ "$status" = 2 ] || fail "an unknown argument ended with status $status, not 2"
+[ ! -e "$XDG_DATA_HOME/Moravel" ] || fail "an unknown argument made a data folder"
+echo "ok: --help, --version and an unknown argument"
 
 # Waits up to $1 tenths of a second for the command to succeed.
 wait_for() {

@@ -55,13 +55,13 @@ void writeLog(WindowFixture& f, const QList<Record>& records) {
 // Starts the window and opens the browser, as the user does.
 TfrmMain& openBrowser(WindowFixture& f) {
     TfrmMain& window = f.startShown();
-    window.mainPageControl->setCurrentIndex(1);
+    find<QTabWidget>(window, "mainPageControl")->setCurrentIndex(1);
     return window;
 }
 
 QStringList columnTexts(TfrmMain& window, int column) {
     QStringList texts;
-    const QAbstractItemModel* model = window.lvCleaned->model();
+    const QAbstractItemModel* model = find<CleanedItemsView>(window, "lvCleaned")->model();
     for (int row = 0; row < model->rowCount(); ++row) {
         texts << model->index(row, column).data().toString();
     }
@@ -81,7 +81,7 @@ QStringList treeTexts(const QTreeWidget* tree) {
 }
 
 QTreeWidgetItem* dayNode(TfrmMain& window, const QDate& day) {
-    QTreeWidgetItem* all = window.tree->topLevelItem(0);
+    QTreeWidgetItem* all = find<QTreeWidget>(window, "tree")->topLevelItem(0);
     for (int i = 0; i < all->childCount(); ++i) {
         if (all->child(i)->text(0) == shortDateText(day)) {
             return all->child(i);
@@ -93,29 +93,31 @@ QTreeWidgetItem* dayNode(TfrmMain& window, const QDate& day) {
 // Clicks a node of the date tree as the user does.
 void clickNode(TfrmMain& window, QTreeWidgetItem* node) {
     QVERIFY(node != nullptr);
-    const QRect place = window.tree->visualItemRect(node);
-    QTest::mouseClick(window.tree->viewport(), Qt::LeftButton, {}, place.center());
+    const QRect place = find<QTreeWidget>(window, "tree")->visualItemRect(node);
+    QTest::mouseClick(find<QTreeWidget>(window, "tree")->viewport(), Qt::LeftButton, {},
+                      place.center());
 }
 
 void search(TfrmMain& window, const QString& mask) {
-    window.txtMask->selectAll();
-    window.txtMask->del();
-    QTest::keyClicks(window.txtMask, mask);
-    QTest::keyClick(window.txtMask, Qt::Key_Return);
+    find<QLineEdit>(window, "txtMask")->selectAll();
+    find<QLineEdit>(window, "txtMask")->del();
+    QTest::keyClicks(find<QLineEdit>(window, "txtMask"), mask);
+    QTest::keyClick(find<QLineEdit>(window, "txtMask"), Qt::Key_Return);
 }
 
 void clickHeader(TfrmMain& window, int column) {
-    QHeaderView* header = window.lvCleaned->header();
+    QHeaderView* header = find<CleanedItemsView>(window, "lvCleaned")->header();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
 }
 
 void selectRows(TfrmMain& window, const QList<int>& rows) {
-    window.lvCleaned->clearSelection();
+    find<CleanedItemsView>(window, "lvCleaned")->clearSelection();
     for (const int row : rows) {
-        window.lvCleaned->selectionModel()->select(window.lvCleaned->model()->index(row, 0),
-                                                   QItemSelectionModel::Select |
-                                                       QItemSelectionModel::Rows);
+        find<CleanedItemsView>(window, "lvCleaned")
+            ->selectionModel()
+            ->select(find<CleanedItemsView>(window, "lvCleaned")->model()->index(row, 0),
+                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 }
 
@@ -160,6 +162,7 @@ private Q_SLOTS:
     void maskError_isShownAndTheListWorksAgain();
     void twoRunsOfOneDay_oneNode_latestSelected();
     void sortClicks();
+    void cleaningDate_sortsByTimeNotByText();
     void sortRows_asTheNameComparisonOrders_data();
     void sortRows_asTheNameComparisonOrders();
     void typeAndIcon_byTheItemOrByItsName();
@@ -173,44 +176,50 @@ void BrowserTest::controls_asDesigned() {
     WindowFixture f;
     TfrmMain& window = openBrowser(f);
     // The first visit begins with a search: typing goes to the mask box.
-    QCOMPARE(window.focusWidget(), window.txtMask);
-    QCOMPARE(window.txtMask->text(), u"*.*"_s);
-    QCOMPARE(window.cmdSearch->text(), u"Search"_s);
-    QCOMPARE(window.cmdSearch->toolTip(), u"Search file"_s);
-    QCOMPARE(window.cmdOpenFolder->text(), u"&Open Destination Folder"_s);
-    QCOMPARE(window.cmdOpenFolder->toolTip(),
+    QCOMPARE(window.focusWidget(), find<QLineEdit>(window, "txtMask"));
+    QCOMPARE(find<QLineEdit>(window, "txtMask")->text(), u"*.*"_s);
+    QCOMPARE(find<QPushButton>(window, "cmdSearch")->text(), u"Search"_s);
+    QCOMPARE(find<QPushButton>(window, "cmdSearch")->toolTip(), u"Search file"_s);
+    QCOMPARE(find<QPushButton>(window, "cmdOpenFolder")->text(), u"&Open Destination Folder"_s);
+    QCOMPARE(find<QPushButton>(window, "cmdOpenFolder")->toolTip(),
              u"Opens destination folder in a new file manager window"_s);
-    QCOMPARE(window.cmdRestore->text(), u"&Restore to Desktop"_s);
-    QCOMPARE(window.cmdRestore->toolTip(), u"Move back to desktop"_s);
-    QCOMPARE(window.cmdShowMore->text(), u"Showing first 50 items, click here to show all"_s);
-    QVERIFY(window.cmdShowMore->font().bold());
-    QCOMPARE(window.cmdShowMore->palette().color(QPalette::ButtonText), QColor(Qt::red));
-    QCOMPARE(window.grpCleaningDate->title(), u"Cleaning date"_s);
-    QCOMPARE(window.grpCleanedItems->title(), u"Cleaned items"_s);
-    QCOMPARE(window.grpCleaningDate->width(), 150);
-    const QAbstractItemModel* model = window.lvCleaned->model();
+    QCOMPARE(find<QPushButton>(window, "cmdRestore")->text(), u"&Restore to Desktop"_s);
+    QCOMPARE(find<QPushButton>(window, "cmdRestore")->toolTip(), u"Move back to desktop"_s);
+    QCOMPARE(find<QPushButton>(window, "cmdShowMore")->text(),
+             u"Showing first 50 items, click here to show all"_s);
+    QVERIFY(find<QPushButton>(window, "cmdShowMore")->font().bold());
+    QCOMPARE(find<QPushButton>(window, "cmdShowMore")->palette().color(QPalette::ButtonText),
+             QColor(Qt::red));
+    QCOMPARE(find<QGroupBox>(window, "grpCleaningDate")->title(), u"Cleaning date"_s);
+    QCOMPARE(find<QGroupBox>(window, "grpCleanedItems")->title(), u"Cleaned items"_s);
+    QCOMPARE(find<QGroupBox>(window, "grpCleaningDate")->width(), 150);
+    const QAbstractItemModel* model = find<CleanedItemsView>(window, "lvCleaned")->model();
     QStringList headers;
     for (int column = 0; column < model->columnCount(); ++column) {
         headers << model->headerData(column, Qt::Horizontal).toString();
     }
     QCOMPARE(headers, (QStringList{u"Name"_s, u"Type"_s, u"Action"_s, u"Cleaning date"_s}));
-    QCOMPARE(window.lvCleaned->selectionMode(), QAbstractItemView::ExtendedSelection);
-    QCOMPARE(window.lvCleaned->selectionBehavior(), QAbstractItemView::SelectRows);
-    QCOMPARE(window.lvCleaned->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->selectionMode(),
+             QAbstractItemView::ExtendedSelection);
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->selectionBehavior(),
+             QAbstractItemView::SelectRows);
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->editTriggers(),
+             QAbstractItemView::NoEditTriggers);
 }
 
 void BrowserTest::emptyLog_onlyAllAndNoRowButtons() {
     WindowFixture f;
     TfrmMain& window = openBrowser(f);
-    QVERIFY(window.browseTreeBuilt);
-    QCOMPARE(treeTexts(window.tree), QStringList{u"All"_s});
-    QCOMPARE(window.tree->currentItem(), window.tree->topLevelItem(0));
-    QVERIFY(window.tree->topLevelItem(0)->isSelected());
-    QVERIFY(window.cleaningDates.isEmpty());
-    QCOMPARE(window.lvCleaned->model()->rowCount(), 0);
-    QVERIFY(!window.cmdOpenFolder->isEnabled());
-    QVERIFY(!window.cmdRestore->isEnabled());
-    QVERIFY(!window.cmdShowMore->isVisible());
+    QVERIFY(window.browseTreeBuilt());
+    QCOMPARE(treeTexts(find<QTreeWidget>(window, "tree")), QStringList{u"All"_s});
+    QCOMPARE(find<QTreeWidget>(window, "tree")->currentItem(),
+             find<QTreeWidget>(window, "tree")->topLevelItem(0));
+    QVERIFY(find<QTreeWidget>(window, "tree")->topLevelItem(0)->isSelected());
+    QVERIFY(browserTab(window).cleaningDates().isEmpty());
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->model()->rowCount(), 0);
+    QVERIFY(!find<QPushButton>(window, "cmdOpenFolder")->isEnabled());
+    QVERIFY(!find<QPushButton>(window, "cmdRestore")->isEnabled());
+    QVERIFY(!find<QPushButton>(window, "cmdShowMore")->isVisible());
 }
 
 void BrowserTest::oneDay120Records_fiftyNewestThenAllThenFiftyAgain() {
@@ -224,25 +233,25 @@ void BrowserTest::oneDay120Records_fiftyNewestThenAllThenFiftyAgain() {
     }
     writeLog(f, records);
     TfrmMain& window = openBrowser(f);
-    QCOMPARE(treeTexts(window.tree), (QStringList{u"All"_s, shortDateText(march7.date())}));
+    QCOMPARE(treeTexts(find<QTreeWidget>(window, "tree")),
+             (QStringList{u"All"_s, shortDateText(march7.date())}));
 
     // The 50 newest by log position, in name order, and the red link.
     QCOMPARE(shownNames(window), all.mid(70));
-    QVERIFY(window.cmdShowMore->isVisible());
-    QTest::mouseClick(window.cmdShowMore, Qt::LeftButton);
+    QVERIFY(find<QPushButton>(window, "cmdShowMore")->isVisible());
+    QTest::mouseClick(find<QPushButton>(window, "cmdShowMore"), Qt::LeftButton);
     QCOMPARE(shownNames(window), all);
-    QVERIFY(!window.cmdShowMore->isVisible());
+    QVERIFY(!find<QPushButton>(window, "cmdShowMore")->isVisible());
 
     // "show all" lasts one refill: another node caps again, and so does the day's own node.
-    clickNode(window, window.tree->topLevelItem(0));
+    clickNode(window, find<QTreeWidget>(window, "tree")->topLevelItem(0));
     QCOMPARE(shownNames(window), all.mid(70));
-    QVERIFY(window.cmdShowMore->isVisible());
-    QTest::mouseClick(window.cmdShowMore, Qt::LeftButton);
+    QVERIFY(find<QPushButton>(window, "cmdShowMore")->isVisible());
+    QTest::mouseClick(find<QPushButton>(window, "cmdShowMore"), Qt::LeftButton);
     QCOMPARE(shownNames(window).size(), 120);
     clickNode(window, dayNode(window, march7.date()));
     QCOMPARE(shownNames(window), all.mid(70));
-    QVERIFY(window.cmdShowMore->isVisible());
-    QVERIFY(!window.browserBusy);
+    QVERIFY(find<QPushButton>(window, "cmdShowMore")->isVisible());
 }
 
 void BrowserTest::exactlyFiftyMatches_linkOnlyWithOlderRecords_data() {
@@ -269,7 +278,7 @@ void BrowserTest::exactlyFiftyMatches_linkOnlyWithOlderRecords() {
     TfrmMain& window = openBrowser(f);
     search(window, u"report"_s);
     QCOMPARE(shownNames(window).size(), 50);
-    QCOMPARE(window.cmdShowMore->isVisible(), olderRecords);
+    QCOMPARE(find<QPushButton>(window, "cmdShowMore")->isVisible(), olderRecords);
 }
 
 void BrowserTest::masks_data() {
@@ -302,9 +311,10 @@ void BrowserTest::masks() {
                  {u"Report.pdf"_s, actions::Delete, {}, march8, 2},
                  {u"notes.TXT"_s, actions::Delete, {}, march8, 2}});
     TfrmMain& window = openBrowser(f);
-    QCOMPARE(window.tree->currentItem(), dayNode(window, march8.date()));
+    QCOMPARE(find<QTreeWidget>(window, "tree")->currentItem(), dayNode(window, march8.date()));
     search(window, mask);
-    QCOMPARE(window.tree->currentItem(), window.tree->topLevelItem(0));
+    QCOMPARE(find<QTreeWidget>(window, "tree")->currentItem(),
+             find<QTreeWidget>(window, "tree")->topLevelItem(0));
     QCOMPARE(shownNames(window), names);
     QVERIFY(f.prompts.everything().isEmpty());
 }
@@ -315,12 +325,11 @@ void BrowserTest::maskError_isShownAndTheListWorksAgain() {
     TfrmMain& window = openBrowser(f);
     search(window, u"[ab"_s);
     QCOMPARE(f.prompts.messages, QStringList{u"'[ab' is an invalid mask at (4)"_s});
-    QCOMPARE(window.lvCleaned->model()->rowCount(), 0);
-    QVERIFY(window.lvCleaned->isVisible());
-    QVERIFY(!window.browserBusy);
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->model()->rowCount(), 0);
+    QVERIFY(find<CleanedItemsView>(window, "lvCleaned")->isVisible());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QVERIFY(!window.cmdRestore->isEnabled());
-    QVERIFY(!window.cmdShowMore->isVisible());
+    QVERIFY(!find<QPushButton>(window, "cmdRestore")->isEnabled());
+    QVERIFY(!find<QPushButton>(window, "cmdShowMore")->isVisible());
 
     search(window, u"rep"_s);
     QCOMPARE(shownNames(window), QStringList{u"report.txt"_s});
@@ -334,21 +343,21 @@ void BrowserTest::twoRunsOfOneDay_oneNode_latestSelected() {
                  {u"third.txt"_s, actions::Delete, {}, march8, 3}});
     TfrmMain& window = openBrowser(f);
     const QStringList days{shortDateText(march8.date()), shortDateText(march7.date())};
-    QCOMPARE(window.cleaningDates, days);
-    QCOMPARE(treeTexts(window.tree), QStringList{u"All"_s} + days);
-    QVERIFY(window.tree->topLevelItem(0)->isExpanded());
-    QCOMPARE(window.tree->currentItem(), dayNode(window, march8.date()));
+    QCOMPARE(browserTab(window).cleaningDates(), days);
+    QCOMPARE(treeTexts(find<QTreeWidget>(window, "tree")), QStringList{u"All"_s} + days);
+    QVERIFY(find<QTreeWidget>(window, "tree")->topLevelItem(0)->isExpanded());
+    QCOMPARE(find<QTreeWidget>(window, "tree")->currentItem(), dayNode(window, march8.date()));
     QCOMPARE(shownNames(window), QStringList{u"third.txt"_s});
     QCOMPARE(columnTexts(window, Column::CleaningDate), QStringList{days.first()});
     QCOMPARE(columnTexts(window, Column::Action), QStringList{u"Delete"_s});
 
     // A right click selects a node too.
     QTreeWidgetItem* earlier = dayNode(window, march7.date());
-    QTest::mouseClick(window.tree->viewport(), Qt::RightButton, {},
-                      window.tree->visualItemRect(earlier).center());
-    QCOMPARE(window.tree->currentItem(), earlier);
+    QTest::mouseClick(find<QTreeWidget>(window, "tree")->viewport(), Qt::RightButton, {},
+                      find<QTreeWidget>(window, "tree")->visualItemRect(earlier).center());
+    QCOMPARE(find<QTreeWidget>(window, "tree")->currentItem(), earlier);
     QCOMPARE(shownNames(window), (QStringList{u"first.txt"_s, u"second.txt"_s}));
-    clickNode(window, window.tree->topLevelItem(0));
+    clickNode(window, find<QTreeWidget>(window, "tree")->topLevelItem(0));
     QCOMPARE(shownNames(window), (QStringList{u"first.txt"_s, u"second.txt"_s, u"third.txt"_s}));
 }
 
@@ -360,44 +369,64 @@ void BrowserTest::sortClicks() {
                  {u"D.png"_s, actions::Delete, {}, march7.addDays(-1)},
                  {u"c.txt"_s, actions::Recycle, {}, march7}});
     TfrmMain& window = openBrowser(f);
-    clickNode(window, window.tree->topLevelItem(0));
+    clickNode(window, find<QTreeWidget>(window, "tree")->topLevelItem(0));
     const QStringList byName{u"a.pdf"_s, u"b.txt"_s, u"c.txt"_s, u"D.png"_s};
     QCOMPARE(shownNames(window), byName);
-    QCOMPARE(window.cleanedSortColumn, 0);
-    QCOMPARE(window.cleanedSortDirection, 1);
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->sortColumn(), 0);
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->sortDirection(), 1);
 
     clickHeader(window, Column::Name);
     QCOMPARE(shownNames(window), QStringList(byName.rbegin(), byName.rend()));
-    QCOMPARE(window.lvCleaned->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->header()->sortIndicatorOrder(),
+             Qt::DescendingOrder);
     clickHeader(window, Column::Name);
     QCOMPARE(shownNames(window), byName);
     clickHeader(window, Column::Name);
 
     // Another column keeps the direction: by type, descending.
     clickHeader(window, Column::Type);
-    QCOMPARE(window.cleanedSortColumn, int(Column::Type));
-    QCOMPARE(window.cleanedSortDirection, -1);
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->sortColumn(), int(Column::Type));
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->sortDirection(), -1);
     const QStringList types = columnTexts(window, Column::Type);
     QVERIFY2(isSorted(types, -1), qPrintable(types.join(u" | "_s)));
     QVERIFY(QSet<QString>(types.begin(), types.end()).size() >= 3);
     // Rows of one type keep the order they had: descending by name.
     QCOMPARE(shownNames(window).indexOf(u"c.txt"_s) + 1, shownNames(window).indexOf(u"b.txt"_s));
-    QVERIFY(window.lvCleanedCompare(0, 1) <= 0);
 
     clickHeader(window, Column::Action);
     QCOMPARE(
         columnTexts(window, Column::Action),
         (QStringList{u"Move to Recycle Bin"_s, u"Move to Folder"_s, u"Delete"_s, u"Archive"_s}));
     clickHeader(window, Column::Action);
-    // The date is compared as its text.
-    clickHeader(window, Column::CleaningDate);
-    QVERIFY(isSorted(columnTexts(window, Column::CleaningDate), 1));
 
     // A refill orders by name, ascending, again.
     search(window, u"*.*"_s);
     QCOMPARE(shownNames(window), byName);
-    QCOMPARE(window.lvCleaned->header()->sortIndicatorSection(), 0);
-    QCOMPARE(window.lvCleaned->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->header()->sortIndicatorSection(), 0);
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->header()->sortIndicatorOrder(),
+             Qt::AscendingOrder);
+}
+
+// Dates ordered as their texts would put the 1st of December before the 13th of November and
+// a day of 2025 after those of 2026.
+void BrowserTest::cleaningDate_sortsByTimeNotByText() {
+    WindowFixture f;
+    const QString folder = f.root() + u"/Archive"_s;
+    writeLog(
+        f,
+        {{u"december.txt"_s, actions::Archive, folder, QDateTime(QDate(2026, 12, 1), QTime(8, 0))},
+         {u"november.txt"_s, actions::Archive, folder, QDateTime(QDate(2026, 11, 13), QTime(8, 0))},
+         {u"january.txt"_s, actions::Archive, folder, QDateTime(QDate(2026, 1, 2), QTime(8, 0))},
+         {u"february.txt"_s, actions::Archive, folder,
+          QDateTime(QDate(2025, 2, 28), QTime(8, 0))}});
+    TfrmMain& window = openBrowser(f);
+    clickNode(window, find<QTreeWidget>(window, "tree")->topLevelItem(0));
+    clickHeader(window, Column::CleaningDate);
+    const QStringList byTime{u"february.txt"_s, u"january.txt"_s, u"november.txt"_s,
+                             u"december.txt"_s};
+    QCOMPARE(shownNames(window), byTime);
+    clickHeader(window, Column::CleaningDate);
+    QCOMPARE(shownNames(window), QStringList(byTime.rbegin(), byTime.rend()));
 }
 
 void BrowserTest::sortRows_asTheNameComparisonOrders_data() {
@@ -465,8 +494,10 @@ void BrowserTest::typeAndIcon_byTheItemOrByItsName() {
     QVERIFY(folderType != byName);
     QCOMPARE(columnTexts(window, Column::Type), (QStringList{byName, folderType, byName}));
     for (int row = 0; row < 3; ++row) {
-        const QVariant icon =
-            window.lvCleaned->model()->index(row, Column::Name).data(Qt::DecorationRole);
+        const QVariant icon = find<CleanedItemsView>(window, "lvCleaned")
+                                  ->model()
+                                  ->index(row, Column::Name)
+                                  .data(Qt::DecorationRole);
         QVERIFY(!icon.value<QIcon>().isNull());
     }
     QVERIFY(QDir::setCurrent(QDir::homePath()));
@@ -480,33 +511,37 @@ void BrowserTest::rowButtons_followTheSelection() {
                  {u"zdeleted.txt"_s, actions::Delete, {}, march7}});
     TfrmMain& window = openBrowser(f);
     // After a refill the first row is selected and current.
-    QCOMPARE(window.lvCleaned->selectedRowsInOrder(), QList<int>{0});
-    QCOMPARE(window.lvCleaned->currentIndex().row(), 0);
-    QVERIFY(window.cmdOpenFolder->isEnabled());
-    QVERIFY(window.cmdRestore->isEnabled());
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->selectedRowsInOrder(), QList<int>{0});
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->currentIndex().row(), 0);
+    QVERIFY(find<QPushButton>(window, "cmdOpenFolder")->isEnabled());
+    QVERIFY(find<QPushButton>(window, "cmdRestore")->isEnabled());
 
     const int recycled = rowNamed(window, u"recycled.txt"_s);
     const int archived = rowNamed(window, u"archived.txt"_s);
-    const QRect place = window.lvCleaned->visualRect(window.lvCleaned->model()->index(recycled, 0));
-    QTest::mouseClick(window.lvCleaned->viewport(), Qt::LeftButton, {}, place.center());
-    QCOMPARE(window.lvCleaned->selectedRowsInOrder(), QList<int>{recycled});
-    QVERIFY(!window.cmdOpenFolder->isEnabled());
-    QVERIFY(window.cmdRestore->isEnabled());
+    const QRect place =
+        find<CleanedItemsView>(window, "lvCleaned")
+            ->visualRect(find<CleanedItemsView>(window, "lvCleaned")->model()->index(recycled, 0));
+    QTest::mouseClick(find<CleanedItemsView>(window, "lvCleaned")->viewport(), Qt::LeftButton, {},
+                      place.center());
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->selectedRowsInOrder(),
+             QList<int>{recycled});
+    QVERIFY(!find<QPushButton>(window, "cmdOpenFolder")->isEnabled());
+    QVERIFY(find<QPushButton>(window, "cmdRestore")->isEnabled());
 
     selectRows(window, {archived, recycled});
-    QVERIFY(!window.cmdOpenFolder->isEnabled());
-    QVERIFY(window.cmdRestore->isEnabled());
+    QVERIFY(!find<QPushButton>(window, "cmdOpenFolder")->isEnabled());
+    QVERIFY(find<QPushButton>(window, "cmdRestore")->isEnabled());
     selectRows(window, {archived});
-    QVERIFY(window.cmdOpenFolder->isEnabled());
+    QVERIFY(find<QPushButton>(window, "cmdOpenFolder")->isEnabled());
     // A deleted item has nowhere to come back from.
     const int deleted = rowNamed(window, u"zdeleted.txt"_s);
     selectRows(window, {deleted});
-    QVERIFY(!window.cmdRestore->isEnabled());
+    QVERIFY(!find<QPushButton>(window, "cmdRestore")->isEnabled());
     selectRows(window, {deleted, recycled});
-    QVERIFY(window.cmdRestore->isEnabled());
+    QVERIFY(find<QPushButton>(window, "cmdRestore")->isEnabled());
     selectRows(window, {});
-    QVERIFY(!window.cmdOpenFolder->isEnabled());
-    QVERIFY(!window.cmdRestore->isEnabled());
+    QVERIFY(!find<QPushButton>(window, "cmdOpenFolder")->isEnabled());
+    QVERIFY(!find<QPushButton>(window, "cmdRestore")->isEnabled());
 }
 
 void BrowserTest::openFolder_opensItOrNamesAMissingOne() {
@@ -516,18 +551,18 @@ void BrowserTest::openFolder_opensItOrNamesAMissingOne() {
     writeLog(f, {{u"archived.txt"_s, actions::Archive, archive, march7}});
     TfrmMain& window = openBrowser(f);
     f.opener.opened.clear();
-    QTest::mouseClick(window.cmdOpenFolder, Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(window, "cmdOpenFolder"), Qt::LeftButton);
     QCOMPARE(f.opener.opened, QList<QUrl>{QUrl::fromLocalFile(archive)});
     QVERIFY(f.prompts.everything().isEmpty());
 
     f.opener.works = false;
-    QTest::mouseClick(window.cmdOpenFolder, Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(window, "cmdOpenFolder"), Qt::LeftButton);
     QCOMPARE(f.prompts.messages,
              QStringList{u"No file manager could open the folder \"%1\"."_s.arg(archive)});
     f.prompts.messages.clear();
 
     QVERIFY(QDir(archive).removeRecursively());
-    QTest::mouseClick(window.cmdOpenFolder, Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(window, "cmdOpenFolder"), Qt::LeftButton);
     QCOMPARE(f.opener.opened.size(), 2);
     QCOMPARE(f.prompts.messages,
              QStringList{u"The folder \"%1\" no longer exists."_s.arg(archive)});
@@ -562,9 +597,9 @@ void BrowserTest::restore_archivedMovedRecycledAndDeleted() {
     TfrmMain& window = openBrowser(f);
     QCOMPARE(shownNames(window).size(), 4);
 
-    window.lvCleaned->selectAll();
-    QVERIFY(window.cmdRestore->isEnabled());
-    QTest::mouseClick(window.cmdRestore, Qt::LeftButton);
+    find<CleanedItemsView>(window, "lvCleaned")->selectAll();
+    QVERIFY(find<QPushButton>(window, "cmdRestore")->isEnabled());
+    QTest::mouseClick(find<QPushButton>(window, "cmdRestore"), Qt::LeftButton);
     // One message says what came back, under which name.
     QCOMPARE(f.prompts.everything(), QStringList{u"3 items are back on the desktop:\n"
                                                  "\"archived.txt\" \u2192 \"archived.txt\"\n"
@@ -584,10 +619,10 @@ void BrowserTest::restore_archivedMovedRecycledAndDeleted() {
     if (haveTrashCli()) {
         QVERIFY(trashList().filter(f.desktop(u"recycled.txt"_s)).isEmpty());
     }
-    QVERIFY(!window.frmProgress->isVisible());
-    QVERIFY(window.mainPageControl->isEnabled());
+    QVERIFY(!find<TfrmProgress>(window)->isVisible());
+    QVERIFY(find<QTabWidget>(window, "mainPageControl")->isEnabled());
     // A restore does not refill the browser.
-    QCOMPARE(window.lvCleaned->selectedRowsInOrder().size(), 4);
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->selectedRowsInOrder().size(), 4);
 }
 
 void BrowserTest::columnWidths_followTheList() {
@@ -595,8 +630,8 @@ void BrowserTest::columnWidths_followTheList() {
     TfrmMain& window = openBrowser(f);
     window.resize(1200, 600);
     QApplication::processEvents();
-    const int width = window.lvCleaned->viewport()->width();
-    const QHeaderView* header = window.lvCleaned->header();
+    const int width = find<CleanedItemsView>(window, "lvCleaned")->viewport()->width();
+    const QHeaderView* header = find<CleanedItemsView>(window, "lvCleaned")->header();
     QCOMPARE(header->sectionSize(0), width * 50 / 100);
     QCOMPARE(header->sectionSize(1), width * 30 / 100);
     QCOMPARE(header->sectionSize(2), width * 10 / 100);

@@ -23,12 +23,17 @@ namespace {
 using Column = DesktopContentsModel::Column;
 
 QString cell(TfrmMain& window, int row, int column) {
-    return window.lvFiles->model()->index(row, column).data().toString();
+    return find<DesktopContentsView>(window, "lvFiles")
+        ->model()
+        ->index(row, column)
+        .data()
+        .toString();
 }
 
 QStringList column(TfrmMain& window, int index) {
     QStringList texts;
-    for (int row = 0; row < window.lvFiles->model()->rowCount(); ++row) {
+    for (int row = 0; row < find<DesktopContentsView>(window, "lvFiles")->model()->rowCount();
+         ++row) {
         texts << cell(window, row, index);
     }
     return texts;
@@ -39,18 +44,19 @@ int rowNamed(TfrmMain& window, const QString& name) {
 }
 
 void selectNamed(TfrmMain& window, const QStringList& names) {
-    window.lvFiles->clearSelection();
+    find<DesktopContentsView>(window, "lvFiles")->clearSelection();
     for (const QString& name : names) {
         const int row = rowNamed(window, name);
         QVERIFY2(row >= 0, qPrintable(name));
-        window.lvFiles->selectionModel()->select(window.lvFiles->model()->index(row, 0),
-                                                 QItemSelectionModel::Select |
-                                                     QItemSelectionModel::Rows);
+        find<DesktopContentsView>(window, "lvFiles")
+            ->selectionModel()
+            ->select(find<DesktopContentsView>(window, "lvFiles")->model()->index(row, 0),
+                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 }
 
 const task& itemNamed(TfrmMain& window, const QString& name) {
-    for (const auto& item : window.plan().tasks) {
+    for (const auto& item : cleaningTab(window).plan().tasks) {
         if (item->name == name) {
             return *item;
         }
@@ -141,7 +147,10 @@ private Q_SLOTS:
     void selectDestinationFolder_cancelChangesNothing();
     void createRule_maskFromTheFirstSelectedItem_data();
     void createRule_maskFromTheFirstSelectedItem();
+    void createRule_notOfferedWithoutAnExtension_data();
+    void createRule_notOfferedWithoutAnExtension();
     void createRule_okSavesAndReplans();
+    void desktopColumn_hiddenWithoutASharedDesktop();
     void createRule_cancelDropsTheRule();
     void createRule_failedSaveIsShown();
     void failedRefresh_emptyListAndPlanAndTheCursorBack();
@@ -164,10 +173,13 @@ void DesktopContentsTest::cells_showEachItemAsItIs() {
              QDateTime(QDate(2010, 5, 4), QTime(13, 7, 9)));
     TfrmMain& window = f.startShown();
 
-    QCOMPARE(window.lvFiles->model()->columnCount(), 7);
+    QCOMPARE(find<DesktopContentsView>(window, "lvFiles")->model()->columnCount(), 7);
     QStringList headers;
     for (int i = 0; i < 7; ++i) {
-        headers << window.lvFiles->model()->headerData(i, Qt::Horizontal).toString();
+        headers << find<DesktopContentsView>(window, "lvFiles")
+                       ->model()
+                       ->headerData(i, Qt::Horizontal)
+                       .toString();
     }
     QCOMPARE(headers, (QStringList{u"Name"_s, u"Type"_s, u"Size"_s, u"Modified"_s, u"Desktop"_s,
                                    u"Action"_s, u"Destination"_s}));
@@ -196,10 +208,14 @@ void DesktopContentsTest::cells_showEachItemAsItIs() {
              dateTimeText(toDateTimeValue(QDateTime(QDate(2010, 5, 4), QTime(13, 7, 9)))));
     QVERIFY(!cell(window, rowNamed(window, u"empty.txt"_s), Column::Type).isEmpty());
     // Each row carries its item's plan index.
-    for (int r = 0; r < window.lvFiles->model()->rowCount(); ++r) {
-        const int index =
-            window.lvFiles->model()->index(r, 0).data(DesktopContentsModel::PlanIndexRole).toInt();
-        QCOMPARE(window.plan().tasks[static_cast<std::size_t>(index)]->name, cell(window, r, 0));
+    for (int r = 0; r < find<DesktopContentsView>(window, "lvFiles")->model()->rowCount(); ++r) {
+        const int index = find<DesktopContentsView>(window, "lvFiles")
+                              ->model()
+                              ->index(r, 0)
+                              .data(DesktopContentsModel::PlanIndexRole)
+                              .toInt();
+        QCOMPARE(cleaningTab(window).plan().tasks[static_cast<std::size_t>(index)]->name,
+                 cell(window, r, 0));
     }
 }
 
@@ -232,19 +248,19 @@ void DesktopContentsTest::sort() {
     WindowFixture f;
     sortingDesktop(f);
     TfrmMain& window = f.startShown();
-    QHeaderView* header = window.lvFiles->header();
+    QHeaderView* header = find<DesktopContentsView>(window, "lvFiles")->header();
     if (sortColumn != Column::Action) {
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(sortColumn) + 5, 5));
     }
-    QCOMPARE(window.filesSortColumn, sortColumn);
-    QCOMPARE(window.filesSortDirection, 1);
+    QCOMPARE(find<DesktopContentsView>(window, "lvFiles")->sortColumn(), sortColumn);
+    QCOMPARE(find<DesktopContentsView>(window, "lvFiles")->sortDirection(), 1);
     QCOMPARE(header->sortIndicatorSection(), sortColumn);
     QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
     if (ascending.isEmpty()) {
         QCOMPARE(column(window, Column::Destination).last(), u"/srv/Texts"_s);
         QStringList planOrder;
-        for (const auto& item : window.plan().tasks) {
+        for (const auto& item : cleaningTab(window).plan().tasks) {
             if (item->destination.isEmpty()) {
                 planOrder << item->name;
             }
@@ -254,7 +270,7 @@ void DesktopContentsTest::sort() {
     }
     QCOMPARE(column(window, Column::Name), ascending);
 
-    window.lvFilesColumnClick(sortColumn);
+    find<DesktopContentsView>(window, "lvFiles")->columnClick(sortColumn);
     std::reverse(ascending.begin(), ascending.end());
     QCOMPARE(column(window, Column::Name), ascending);
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
@@ -269,19 +285,19 @@ void DesktopContentsTest::fill_sortsByActionKeepingTheDirection() {
                           u"Move to Folder"_s, u"Move to Recycle Bin"_s}));
 
     // Name, then Name again: descending by name.
-    window.lvFilesColumnClick(Column::Name);
-    window.lvFilesColumnClick(Column::Name);
-    QCOMPARE(window.filesSortDirection, -1);
-    window.refreshDesktopView();
-    QCOMPARE(window.filesSortColumn, int(Column::Action));
-    QCOMPARE(window.filesSortDirection, -1);
+    find<DesktopContentsView>(window, "lvFiles")->columnClick(Column::Name);
+    find<DesktopContentsView>(window, "lvFiles")->columnClick(Column::Name);
+    QCOMPARE(find<DesktopContentsView>(window, "lvFiles")->sortDirection(), -1);
+    cleaningTab(window).refreshDesktopView();
+    QCOMPARE(find<DesktopContentsView>(window, "lvFiles")->sortColumn(), int(Column::Action));
+    QCOMPARE(find<DesktopContentsView>(window, "lvFiles")->sortDirection(), -1);
     QCOMPARE(column(window, Column::Action).first(), u"Move to Recycle Bin"_s);
-    window.lvFilesColumnClick(Column::Action);
+    find<DesktopContentsView>(window, "lvFiles")->columnClick(Column::Action);
     QCOMPARE(column(window, Column::Action).first(), u"? Ask what to do"_s);
 
     // A changed action is not sorted in.
     selectNamed(window, {u"C.txt"_s});
-    window.popUpItemClick(actions::Delete);
+    cleaningTab(window).popUpItemClick(actions::Delete);
     QCOMPARE(cell(window, 0, Column::Name), u"C.txt"_s);
     QCOMPARE(cell(window, 0, Column::Action), u"Delete"_s);
 }
@@ -305,9 +321,10 @@ void DesktopContentsTest::actionCell_fontAndColour() {
     WindowFixture f;
     f.put(u"item.txt"_s);
     TfrmMain& window = f.startShown();
-    window.lvFiles->selectAll();
-    window.changeAction(static_cast<ActionKind>(action), {});
-    const QModelIndex index = window.lvFiles->model()->index(0, Column::Action);
+    find<DesktopContentsView>(window, "lvFiles")->selectAll();
+    cleaningTab(window).changeAction(static_cast<ActionKind>(action), {});
+    const QModelIndex index =
+        find<DesktopContentsView>(window, "lvFiles")->model()->index(0, Column::Action);
     QCOMPARE(index.data().toString(), actionName(action));
     QVERIFY(!index.data(Qt::DecorationRole).value<QIcon>().isNull());
     const QVariant font = index.data(Qt::FontRole);
@@ -315,8 +332,16 @@ void DesktopContentsTest::actionCell_fontAndColour() {
     const QVariant foreground = index.data(Qt::ForegroundRole);
     QCOMPARE(foreground.isValid() && foreground.value<QBrush>().color() == QColor(Qt::red), red);
     // Other cells of the row keep the list's own font and colour.
-    QVERIFY(!window.lvFiles->model()->index(0, Column::Name).data(Qt::FontRole).isValid());
-    QVERIFY(!window.lvFiles->model()->index(0, Column::Name).data(Qt::ForegroundRole).isValid());
+    QVERIFY(!find<DesktopContentsView>(window, "lvFiles")
+                 ->model()
+                 ->index(0, Column::Name)
+                 .data(Qt::FontRole)
+                 .isValid());
+    QVERIFY(!find<DesktopContentsView>(window, "lvFiles")
+                 ->model()
+                 ->index(0, Column::Name)
+                 .data(Qt::ForegroundRole)
+                 .isValid());
 }
 
 void DesktopContentsTest::popup_opensOnlyOnASelection() {
@@ -324,40 +349,43 @@ void DesktopContentsTest::popup_opensOnlyOnASelection() {
     f.put(u"a.txt"_s);
     TfrmMain& window = f.startShown();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QWidget* viewport = window.lvFiles->viewport();
-    const QPoint onRow = window.lvFiles->visualRect(window.lvFiles->model()->index(0, 0)).center();
+    QWidget* viewport = find<DesktopContentsView>(window, "lvFiles")->viewport();
+    const QPoint onRow =
+        find<DesktopContentsView>(window, "lvFiles")
+            ->visualRect(find<DesktopContentsView>(window, "lvFiles")->model()->index(0, 0))
+            .center();
     const auto rightClick = [&](const QPoint& at) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
         QApplication::sendEvent(viewport, &event);
     };
 
-    window.lvFiles->clearSelection();
+    find<DesktopContentsView>(window, "lvFiles")->clearSelection();
     rightClick(QPoint(5, viewport->height() - 5));
-    QVERIFY(!window.popUpActions->isVisible());
+    QVERIFY(!find<QMenu>(window, "popUpActions")->isVisible());
 
     QTest::mouseClick(viewport, Qt::LeftButton, {}, onRow);
-    QCOMPARE(window.lvFiles->selectedRowsInOrder(), QList<int>{0});
+    QCOMPARE(find<DesktopContentsView>(window, "lvFiles")->selectedRowsInOrder(), QList<int>{0});
     rightClick(onRow);
-    QVERIFY(window.popUpActions->isVisible());
-    window.popUpActions->hide();
+    QVERIFY(find<QMenu>(window, "popUpActions")->isVisible());
+    find<QMenu>(window, "popUpActions")->hide();
 
     // From the keyboard: the menu key and Shift+F10.
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0),
                               viewport->mapToGlobal(QPoint(0, 0)));
     QApplication::sendEvent(viewport, &menuKey);
-    QVERIFY(window.popUpActions->isVisible());
-    window.popUpActions->hide();
-    QTest::keyClick(window.lvFiles, Qt::Key_F10, Qt::ShiftModifier);
-    QVERIFY(window.popUpActions->isVisible());
-    window.popUpActions->hide();
+    QVERIFY(find<QMenu>(window, "popUpActions")->isVisible());
+    find<QMenu>(window, "popUpActions")->hide();
+    QTest::keyClick(find<DesktopContentsView>(window, "lvFiles"), Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(find<QMenu>(window, "popUpActions")->isVisible());
+    find<QMenu>(window, "popUpActions")->hide();
 
     // An empty desktop can have no selection, so no menu.
     QVERIFY(QFile::remove(f.desktop(u"a.txt"_s)));
-    window.refreshDesktopView();
-    QCOMPARE(window.lvFiles->model()->rowCount(), 0);
-    window.lvFiles->selectAll();
-    QTest::keyClick(window.lvFiles, Qt::Key_F10, Qt::ShiftModifier);
-    QVERIFY(!window.popUpActions->isVisible());
+    cleaningTab(window).refreshDesktopView();
+    QCOMPARE(find<DesktopContentsView>(window, "lvFiles")->model()->rowCount(), 0);
+    find<DesktopContentsView>(window, "lvFiles")->selectAll();
+    QTest::keyClick(find<DesktopContentsView>(window, "lvFiles"), Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(!find<QMenu>(window, "popUpActions")->isVisible());
 }
 
 void DesktopContentsTest::popup_entriesInOrderWithTheirTags() {
@@ -371,22 +399,24 @@ void DesktopContentsTest::popup_entriesInOrderWithTheirTags() {
     });
     TfrmMain& window = f.startShown();
     QCOMPARE(
-        entries(window.popUpActions),
-        (QStringList{u"Leave on Desktop=0"_s, u"Archive=1"_s, u"-=-1"_s, u"Delete=4"_s,
-                     u"Recycle=3"_s, u"-=-1"_s, u"Move to=-1"_s, u"-=-1"_s, u"Select All=997"_s,
-                     u"Unselect all=996"_s, u"-=-1"_s, u"Create rule for this file type=995"_s}));
+        entries(find<QMenu>(window, "popUpActions")),
+        (QStringList{u"&Leave on Desktop=0"_s, u"&Archive=1"_s, u"-=-1"_s, u"&Delete=4"_s,
+                     u"&Recycle=3"_s, u"-=-1"_s, u"&Move to=-1"_s, u"-=-1"_s, u"Select A&ll=997"_s,
+                     u"&Unselect all=996"_s, u"-=-1"_s, u"&Create rule for this file type=995"_s}));
     // Folders are listed as spelled; letter case makes another folder.
-    QCOMPARE(entries(window.mnuMoveTo),
-             (QStringList{u"Select destination folder=999"_s, u"-=-1"_s, u"User Documents=998"_s,
+    QCOMPARE(entries(find<QMenu>(window, "mnuMoveTo")),
+             (QStringList{u"&Select destination folder=999"_s, u"-=-1"_s, u"User &Documents=998"_s,
                           u"/srv/Letters && Bills=1000"_s, u"/srv/letters && bills=1001"_s}));
-    QCOMPARE(entryTagged(window.mnuMoveTo, 1000)->toolTip(), u"/srv/Letters & Bills"_s);
-    for (const QMenu* menu : {window.popUpActions, window.mnuMoveTo}) {
+    QCOMPARE(entryTagged(find<QMenu>(window, "mnuMoveTo"), 1000)->toolTip(),
+             u"/srv/Letters & Bills"_s);
+    for (const QMenu* menu :
+         {find<QMenu>(window, "popUpActions"), find<QMenu>(window, "mnuMoveTo")}) {
         for (const QAction* entry : menu->actions()) {
             QVERIFY(entry->isSeparator() || !entry->icon().isNull());
         }
     }
     // A command without a tag of its own does nothing.
-    window.popUpItemClick(-1);
+    cleaningTab(window).popUpItemClick(-1);
     QVERIFY(f.prompts.everything().isEmpty());
 }
 
@@ -412,7 +442,7 @@ void DesktopContentsTest::changeAction_appliesToTheSelectedRowsOnly() {
     }
     TfrmMain& window = f.startShown();
     selectNamed(window, {u"a.txt"_s, u"c.txt"_s});
-    entryTagged(window.popUpActions, tag)->trigger();
+    entryTagged(find<QMenu>(window, "popUpActions"), tag)->trigger();
     for (const QString& name : {u"a.txt"_s, u"c.txt"_s}) {
         QCOMPARE(cell(window, rowNamed(window, name), Column::Action), action);
         // These actions clear the destination, in the plan and in the list.
@@ -433,10 +463,11 @@ void DesktopContentsTest::selectAllAndUnselectAll() {
     }
     TfrmMain& window = f.startShown();
     selectNamed(window, {u"b.txt"_s});
-    entryTagged(window.popUpActions, 997)->trigger();
-    QCOMPARE(window.lvFiles->selectedRowsInOrder(), (QList<int>{0, 1, 2}));
-    entryTagged(window.popUpActions, 996)->trigger();
-    QVERIFY(window.lvFiles->selectedRowsInOrder().isEmpty());
+    entryTagged(find<QMenu>(window, "popUpActions"), 997)->trigger();
+    QCOMPARE(find<DesktopContentsView>(window, "lvFiles")->selectedRowsInOrder(),
+             (QList<int>{0, 1, 2}));
+    entryTagged(find<QMenu>(window, "popUpActions"), 996)->trigger();
+    QVERIFY(find<DesktopContentsView>(window, "lvFiles")->selectedRowsInOrder().isEmpty());
 }
 
 void DesktopContentsTest::moveTo_documentsAndKnownDestinations() {
@@ -448,14 +479,14 @@ void DesktopContentsTest::moveTo_documentsAndKnownDestinations() {
     f.put(u"b.txt"_s);
     TfrmMain& window = f.startShown();
     selectNamed(window, {u"a.txt"_s});
-    entryTagged(window.mnuMoveTo, 998)->trigger();
+    entryTagged(find<QMenu>(window, "mnuMoveTo"), 998)->trigger();
     QCOMPARE(itemNamed(window, u"a.txt"_s).action, actions::MoveToFolder);
     QCOMPARE(itemNamed(window, u"a.txt"_s).destination, f.locations.documents);
     QCOMPARE(cell(window, rowNamed(window, u"a.txt"_s), Column::Destination),
              f.locations.documents);
 
     selectNamed(window, {u"b.txt"_s});
-    entryTagged(window.mnuMoveTo, 1000)->trigger();
+    entryTagged(find<QMenu>(window, "mnuMoveTo"), 1000)->trigger();
     QCOMPARE(itemNamed(window, u"b.txt"_s).destination, u"/srv/Letters"_s);
     QCOMPARE(cell(window, rowNamed(window, u"b.txt"_s), Column::Action), u"Move to Folder"_s);
 }
@@ -465,8 +496,8 @@ void DesktopContentsTest::moveTo_documentsFolderNotFound_disablesTheEntry() {
     f.configure([](global&) {});
     f.locations.documents.clear();
     TfrmMain& window = f.startShown();
-    QVERIFY(!entryTagged(window.mnuMoveTo, 998)->isEnabled());
-    QVERIFY(entryTagged(window.mnuMoveTo, 999)->isEnabled());
+    QVERIFY(!entryTagged(find<QMenu>(window, "mnuMoveTo"), 998)->isEnabled());
+    QVERIFY(entryTagged(find<QMenu>(window, "mnuMoveTo"), 999)->isEnabled());
 }
 
 void DesktopContentsTest::selectDestinationFolder_startsAtHomeAndIsOfferedAfterwards() {
@@ -478,12 +509,12 @@ void DesktopContentsTest::selectDestinationFolder_startsAtHomeAndIsOfferedAfterw
     QVERIFY(QDir().mkpath(picked));
     f.prompts.pickedFolders << picked;
     selectNamed(window, {u"a.txt"_s});
-    entryTagged(window.mnuMoveTo, 999)->trigger();
+    entryTagged(find<QMenu>(window, "mnuMoveTo"), 999)->trigger();
     QCOMPARE(f.prompts.pickerStarts, QStringList{QDir::homePath()});
     QCOMPARE(itemNamed(window, u"a.txt"_s).destination, picked);
     QCOMPARE(itemNamed(window, u"a.txt"_s).action, actions::MoveToFolder);
     // The rebuilt menu offers it as spelled, for the other items too.
-    QAction* offered = entryTagged(window.mnuMoveTo, 1000);
+    QAction* offered = entryTagged(find<QMenu>(window, "mnuMoveTo"), 1000);
     QVERIFY(offered != nullptr);
     QCOMPARE(offered->text(), picked);
     selectNamed(window, {u"b.txt"_s});
@@ -496,19 +527,17 @@ void DesktopContentsTest::selectDestinationFolder_cancelChangesNothing() {
     f.put(u"a.txt"_s);
     TfrmMain& window = f.startShown();
     selectNamed(window, {u"a.txt"_s});
-    const QStringList before = entries(window.mnuMoveTo);
-    entryTagged(window.mnuMoveTo, 999)->trigger();
+    const QStringList before = entries(find<QMenu>(window, "mnuMoveTo"));
+    entryTagged(find<QMenu>(window, "mnuMoveTo"), 999)->trigger();
     QCOMPARE(f.prompts.pickerStarts.size(), 1);
     QCOMPARE(itemNamed(window, u"a.txt"_s).action, actions::Archive);
-    QCOMPARE(entries(window.mnuMoveTo), before);
+    QCOMPARE(entries(find<QMenu>(window, "mnuMoveTo")), before);
 }
 
 void DesktopContentsTest::createRule_maskFromTheFirstSelectedItem_data() {
     QTest::addColumn<QStringList>("selected");
     QTest::addColumn<QString>("mask");
     QTest::newRow("the part after the last dot") << QStringList{u"backup.tar.gz"_s} << u"*.gz"_s;
-    QTest::newRow("a name without a dot") << QStringList{u"Projects"_s} << u"*.Projects"_s;
-    QTest::newRow("a name ending in a dot") << QStringList{u"odd."_s} << u"*."_s;
     QTest::newRow("the first of several, as shown")
         << QStringList{u"zeta.pdf"_s, u"alpha.doc"_s} << u"*.doc"_s;
 }
@@ -522,7 +551,7 @@ void DesktopContentsTest::createRule_maskFromTheFirstSelectedItem() {
     }
     QVERIFY(QDir().mkpath(f.desktop(u"Projects"_s)));
     TfrmMain& window = f.startShown();
-    window.lvFilesColumnClick(Column::Name);
+    find<DesktopContentsView>(window, "lvFiles")->columnClick(Column::Name);
     selectNamed(window, selected);
     QString shownMask;
     int shownAction = 0;
@@ -534,11 +563,69 @@ void DesktopContentsTest::createRule_maskFromTheFirstSelectedItem() {
             editor->cmdCancel->click();
         }
     });
-    entryTagged(window.popUpActions, 995)->trigger();
+    entryTagged(find<QMenu>(window, "popUpActions"), 995)->trigger();
     QVERIFY(outcome->seen);
     QVERIFY(!outcome->leftOpen);
     QCOMPARE(shownMask, mask);
     QCOMPARE(shownAction, -1); // the new rule's action is not chosen yet
+}
+
+void DesktopContentsTest::createRule_notOfferedWithoutAnExtension_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("a file with an extension") << u"notes.txt"_s << false << true;
+    QTest::newRow("a folder with a dot") << u"Photos.2024"_s << true << false;
+    QTest::newRow("a folder without a dot") << u"Photos"_s << true << false;
+    QTest::newRow("a name without a dot") << u"README"_s << false << false;
+    QTest::newRow("a name ending in a dot") << u"odd."_s << false << false;
+    QTest::newRow("only a leading dot") << u".profile"_s << false << false;
+    // "*.[x]" would look for a one-letter extension "x", not for this item.
+    QTest::newRow("a mask that misses its own item") << u"odd.[x]"_s << false << false;
+}
+
+// A rule made from a folder or from a name with no extension would be "*.Photos" or "*.README":
+// masks that find nothing else, or not even their own item.
+void DesktopContentsTest::createRule_notOfferedWithoutAnExtension() {
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    QFETCH(bool, offered);
+    WindowFixture f;
+    if (folder) {
+        QVERIFY(QDir().mkpath(f.desktop(name)));
+    } else {
+        f.put(name);
+    }
+    TfrmMain& window = f.startShown();
+    selectNamed(window, {name});
+    auto* list = find<DesktopContentsView>(window, "lvFiles");
+    Q_EMIT list->popupWanted(list->viewport()->mapToGlobal(QPoint(5, 5)));
+    auto* popup = find<QMenu>(window, "popUpActions");
+    QVERIFY(popup->isVisible());
+    QCOMPARE(entryTagged(popup, 995)->isVisible(), offered);
+    popup->close();
+
+    // Asked for all the same, nothing opens and no rule is made.
+    const auto rulesBefore = window.state().rules.size();
+    auto outcome = answerModal([](QWidget& dialog) { dialog.close(); });
+    cleaningTab(window).createRuleForFileType(cleaningTab(window).plan().taskCount() - 1);
+    QCOMPARE(outcome->seen, offered);
+    QCOMPARE(window.state().rules.size(), rulesBefore);
+}
+
+void DesktopContentsTest::desktopColumn_hiddenWithoutASharedDesktop() {
+    {
+        WindowFixture f;
+        TfrmMain& window = f.startShown();
+        QVERIFY(!find<DesktopContentsView>(window, "lvFiles")->isColumnHidden(Column::Desktop));
+    }
+    WindowFixture f;
+    f.locations.commonDesktop.clear();
+    f.put(u"a.txt"_s);
+    TfrmMain& window = f.startShown();
+    auto* list = find<DesktopContentsView>(window, "lvFiles");
+    QVERIFY(list->isColumnHidden(Column::Desktop));
+    QCOMPARE(list->model()->rowCount(), 1);
 }
 
 void DesktopContentsTest::createRule_okSavesAndReplans() {
@@ -556,7 +643,7 @@ void DesktopContentsTest::createRule_okSavesAndReplans() {
             editor->cmdOK->click();
         }
     });
-    window.popUpItemClick(995);
+    cleaningTab(window).popUpItemClick(995);
     QVERIFY(outcome->seen);
     QVERIFY(!outcome->leftOpen);
     QCOMPARE(window.state().rules.size(), rulesBefore + 1);
@@ -592,7 +679,7 @@ void DesktopContentsTest::createRule_cancelDropsTheRule() {
             editor->cmdCancel->click();
         }
     });
-    window.popUpItemClick(995);
+    cleaningTab(window).popUpItemClick(995);
     QVERIFY(outcome->seen);
     QCOMPARE(window.state().rules.size(), 1u);
     QCOMPARE(itemNamed(window, u"report.pdf"_s).action, actions::Archive);
@@ -617,7 +704,7 @@ void DesktopContentsTest::createRule_failedSaveIsShown() {
             editor->cmdOK->click();
         }
     });
-    window.popUpItemClick(995);
+    cleaningTab(window).popUpItemClick(995);
     QVERIFY(outcome->seen);
     QCOMPARE(f.prompts.messages.size(), 1);
     QVERIFY2(f.prompts.messages.first().startsWith(u"Error while writing configuration file. "_s),
@@ -634,23 +721,23 @@ void DesktopContentsTest::failedRefresh_emptyListAndPlanAndTheCursorBack() {
     f.put(u"a.txt"_s);
     f.put(u"b.txt"_s);
     TfrmMain& window = f.startShown();
-    QCOMPARE(window.lvFiles->model()->rowCount(), 2);
+    QCOMPARE(find<DesktopContentsView>(window, "lvFiles")->model()->rowCount(), 2);
     addRule(window.state(), actions::Delete, u"[a-"_s);
     window.state().rules.insert(window.state().rules.begin(),
                                 std::move(window.state().rules.back()));
     window.state().rules.pop_back();
     QCursor* cursorDuringMessage = nullptr;
     f.prompts.messages.clear();
-    window.refreshDesktopView();
+    cleaningTab(window).refreshDesktopView();
     cursorDuringMessage = QGuiApplication::overrideCursor();
     QCOMPARE(f.prompts.messages.size(), 1);
     QVERIFY2(f.prompts.messages.first().contains(u"is an invalid mask at"_s),
              qPrintable(f.prompts.messages.first()));
-    QCOMPARE(window.plan().taskCount(), 0);
-    QCOMPARE(window.lvFiles->model()->rowCount(), 0);
+    QCOMPARE(cleaningTab(window).plan().taskCount(), 0);
+    QCOMPARE(find<DesktopContentsView>(window, "lvFiles")->model()->rowCount(), 0);
     QCOMPARE(cursorDuringMessage, nullptr);
     // Nothing to clean, rather than half a plan.
-    window.clean();
+    cleaningTab(window).clean();
     QCOMPARE(f.prompts.messages.last(), u"There is nothing to clean."_s);
 }
 

@@ -4,12 +4,12 @@
 #include "httpserver.h"
 #include "modal.h"
 #include "platform/locations.h"
+#include "platform/terminationsignals.h"
 #include "platform/updateservice.h"
 #include "scanner/taskmanager.h"
 #include "scriptedprompts.h"
 #include "storage/global.h"
 #include "ui/desktopcontentsview.h"
-#include "ui/terminationsignals.h"
 #include "ui/tfrmmain.h"
 #include "ui/tfrmprogress.h"
 #include "ui/tfrmwarning.h"
@@ -148,8 +148,8 @@ public:
         : m_window(window), m_label(u"%1 / "_s.arg(position)), m_work(std::move(work)) {
         m_timer.setInterval(0);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (!m_done && m_window.frmProgress->isVisible() &&
-                m_window.frmProgress->lblStatus->text().startsWith(m_label)) {
+            if (!m_done && find<TfrmProgress>(m_window)->isVisible() &&
+                find<TfrmProgress>(m_window)->lblStatus->text().startsWith(m_label)) {
                 m_done = true;
                 m_work();
             }
@@ -188,7 +188,7 @@ void StartCleaningTest::emptyDesktop_nothingToCleanWithoutConfirmation() {
     TfrmMain& window = s.start();
     QVERIFY(s.started);
     auto outcome = answerModal([](QWidget& box) { box.close(); });
-    QTest::mouseClick(window.spSkinButton1, Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(window, "spSkinButton1"), Qt::LeftButton);
     QCOMPARE(s.prompts.messages, QStringList{u"There is nothing to clean."_s});
     QTRY_VERIFY_WITH_TIMEOUT(!outcome->seen && QApplication::activeModalWidget() == nullptr, 200);
     QCOMPARE(window.state().nroOperacion, 0);
@@ -201,7 +201,7 @@ void StartCleaningTest::askItem_isNamedAndNothingIsCleaned() {
     s.put(u"b.doc"_s);
     s.put(u"c.txt"_s);
     TfrmMain& window = s.start();
-    window.clean();
+    cleaningTab(window).clean();
     QCOMPARE(s.prompts.warnings.size(), 1);
     const QString& warning = s.prompts.warnings.first();
     QVERIFY2(warning == u"Please choose what to do with the file: \"a.doc\""_s ||
@@ -216,14 +216,14 @@ void StartCleaningTest::cancel_changesNothing() {
     s.put(u"report.txt"_s);
     TfrmMain& window = s.start();
     auto outcome = answerModal(
-        [&](QWidget&) { QTest::mouseClick(window.frmWarning->cmdCancel, Qt::LeftButton); });
-    window.clean();
+        [&](QWidget&) { QTest::mouseClick(find<TfrmWarning>(window)->cmdCancel, Qt::LeftButton); });
+    cleaningTab(window).clean();
     QVERIFY(outcome->seen);
     QCOMPARE(WindowFixture::entries(s.desktop()), QStringList{u"report.txt"_s});
     QCOMPARE(window.state().nroOperacion, 0);
-    QCOMPARE(window.mainPageControl->currentIndex(), 0);
+    QCOMPARE(find<QTabWidget>(window, "mainPageControl")->currentIndex(), 0);
     QVERIFY(s.prompts.everything().isEmpty());
-    QVERIFY(window.mainPageControl->isEnabled());
+    QVERIFY(find<QTabWidget>(window, "mainPageControl")->isEnabled());
 }
 
 void StartCleaningTest::ok_cleansLogsAndShowsTheCleanedFiles() {
@@ -239,25 +239,31 @@ void StartCleaningTest::ok_cleansLogsAndShowsTheCleanedFiles() {
     s.put(u"letter.odt"_s, "dear");
     s.put(u"keep.me"_s);
     TfrmMain& window = s.start();
-    window.mainPageControl->setCurrentIndex(2);
-    window.mainPageControl->setCurrentIndex(0);
+    find<QTabWidget>(window, "mainPageControl")->setCurrentIndex(2);
+    find<QTabWidget>(window, "mainPageControl")->setCurrentIndex(0);
     // The user keeps one item on the desktop.
-    window.lvFiles->clearSelection();
-    for (int row = 0; row < window.lvFiles->model()->rowCount(); ++row) {
-        if (window.lvFiles->model()->index(row, 0).data().toString() == u"keep.me"_s) {
-            window.lvFiles->selectionModel()->select(window.lvFiles->model()->index(row, 0),
-                                                     QItemSelectionModel::Select |
-                                                         QItemSelectionModel::Rows);
+    find<DesktopContentsView>(window, "lvFiles")->clearSelection();
+    for (int row = 0; row < find<DesktopContentsView>(window, "lvFiles")->model()->rowCount();
+         ++row) {
+        if (find<DesktopContentsView>(window, "lvFiles")
+                ->model()
+                ->index(row, 0)
+                .data()
+                .toString() == u"keep.me"_s) {
+            find<DesktopContentsView>(window, "lvFiles")
+                ->selectionModel()
+                ->select(find<DesktopContentsView>(window, "lvFiles")->model()->index(row, 0),
+                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
     }
-    window.popUpItemClick(actions::Leave);
+    cleaningTab(window).popUpItemClick(actions::Leave);
 
     QString summary;
     auto outcome = answerModal([&](QWidget&) {
-        summary = window.frmWarning->reOne->toPlainText();
-        QTest::mouseClick(window.frmWarning->cmdOK, Qt::LeftButton);
+        summary = find<TfrmWarning>(window)->reOne->toPlainText();
+        QTest::mouseClick(find<TfrmWarning>(window)->cmdOK, Qt::LeftButton);
     });
-    QTest::mouseClick(window.spSkinButton1, Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(window, "spSkinButton1"), Qt::LeftButton);
     QVERIFY(outcome->seen);
     QCOMPARE(summary, u"1 items will be deleted\n1 items will be archived\n1 items will be moved "
                       u"to the folders defined in rules\n1 items will be left on desktop"_s);
@@ -268,12 +274,12 @@ void StartCleaningTest::ok_cleansLogsAndShowsTheCleanedFiles() {
     QCOMPARE(
         s.prompts.messages,
         QStringList{u"Cleaning finished: 3 items cleaned, 1 left on the desktop as planned."_s});
-    QCOMPARE(window.mainPageControl->currentIndex(), 1);
-    QVERIFY(window.browseTreeBuilt);
-    QVERIFY(window.mainPageControl->isEnabled());
+    QCOMPARE(find<QTabWidget>(window, "mainPageControl")->currentIndex(), 1);
+    QVERIFY(window.browseTreeBuilt());
+    QVERIFY(find<QTabWidget>(window, "mainPageControl")->isEnabled());
     // The list shows the fresh scan.
-    QCOMPARE(window.plan().taskCount(), 1);
-    QCOMPARE(window.lvFiles->model()->rowCount(), 1);
+    QCOMPARE(cleaningTab(window).plan().taskCount(), 1);
+    QCOMPARE(find<DesktopContentsView>(window, "lvFiles")->model()->rowCount(), 1);
     QCOMPARE(s.loggedRecords(), 3u);
     QCOMPARE(window.state().nroOperacion, 1);
     QCOMPARE(window.state().ignoreList, QStringList{u"KEEP.ME"_s});
@@ -296,22 +302,22 @@ void StartCleaningTest::busy_keepsASecondCommandOut() {
     const taskManager* planAfterTheSecondTries = nullptr;
     QStringList messagesDuringTheRun;
     DuringTheRun during(window, 3, [&] {
-        buttonEnabled = window.spSkinButton1->isEnabled() &&
-                        window.spSkinButton1->isVisibleTo(&window) &&
-                        window.mainPageControl->isEnabled();
-        onTopOfTheWindow = window.frmProgress->parentWidget() == &window;
-        planDuringTheRun = &window.plan();
-        window.clean();
+        buttonEnabled = find<QPushButton>(window, "spSkinButton1")->isEnabled() &&
+                        find<QPushButton>(window, "spSkinButton1")->isVisibleTo(&window) &&
+                        find<QTabWidget>(window, "mainPageControl")->isEnabled();
+        onTopOfTheWindow = find<TfrmProgress>(window)->parentWidget() == &window;
+        planDuringTheRun = &cleaningTab(window).plan();
+        cleaningTab(window).clean();
         s.put(u"arrived meanwhile.txt"_s);
         s.tray.press(TrayIcon::Activation::Trigger);
         window.mainPageControlChange(0);
         s.clock.set(QDateTime(QDate(2011, 3, 8), QTime(0, 5)));
         window.timerTimer();
-        planAfterTheSecondTries = &window.plan();
+        planAfterTheSecondTries = &cleaningTab(window).plan();
         messagesDuringTheRun = s.prompts.messages;
     });
-    auto outcome = answerModal([&](QWidget&) { window.frmWarning->cmdOK->click(); });
-    window.clean();
+    auto outcome = answerModal([&](QWidget&) { find<TfrmWarning>(window)->cmdOK->click(); });
+    cleaningTab(window).clean();
     QVERIFY(outcome->seen);
     QVERIFY(during.done());
     QVERIFY(!buttonEnabled);
@@ -324,8 +330,9 @@ void StartCleaningTest::busy_keepsASecondCommandOut() {
     QCOMPARE(s.loggedRecords(), 20u);
     // The rescan after the run sees what arrived meanwhile; the reminder comes at the next tick.
     QCOMPARE(WindowFixture::entries(s.desktop()), QStringList{u"arrived meanwhile.txt"_s});
-    QCOMPARE(window.plan().taskCount(), 1);
-    QVERIFY(window.spSkinButton1->isEnabled() && window.mainPageControl->isEnabled());
+    QCOMPARE(cleaningTab(window).plan().taskCount(), 1);
+    QVERIFY(find<QPushButton>(window, "spSkinButton1")->isEnabled() &&
+            find<QTabWidget>(window, "mainPageControl")->isEnabled());
     window.timerTimer();
     QCOMPARE(s.prompts.messages.last(), u"It is time to clean your desktop."_s);
 }
@@ -336,10 +343,10 @@ void StartCleaningTest::stoppedByTheUser_endsLikeACompleteRun() {
         s.put(u"item %1.txt"_s.arg(i));
     }
     TfrmMain& window = s.start();
-    DuringTheRun during(window, 4, [&] { window.frmProgress->cmdCancel->click(); });
+    DuringTheRun during(window, 4, [&] { find<TfrmProgress>(window)->cmdCancel->click(); });
     s.prompts.answers << true; // "Do you want to stop the cleaning process?"
-    auto outcome = answerModal([&](QWidget&) { window.frmWarning->cmdOK->click(); });
-    window.clean();
+    auto outcome = answerModal([&](QWidget&) { find<TfrmWarning>(window)->cmdOK->click(); });
+    cleaningTab(window).clean();
     QVERIFY(during.done());
     QCOMPARE(s.prompts.questions, QStringList{u"Do you want to stop the cleaning process?"_s});
     const qsizetype archived = WindowFixture::entries(s.archiveDay()).size();
@@ -354,8 +361,8 @@ void StartCleaningTest::stoppedByTheUser_endsLikeACompleteRun() {
             u"Cleaning finished: %1 items cleaned. The run stopped part-way: %2."_s.arg(archived)
                 .arg(remaining == 1 ? u"1 item is still on the desktop"_s
                                     : u"%1 items are still on the desktop"_s.arg(remaining))});
-    QCOMPARE(window.mainPageControl->currentIndex(), 1);
-    QCOMPARE(window.plan().taskCount(), 30 - archived);
+    QCOMPARE(find<QTabWidget>(window, "mainPageControl")->currentIndex(), 1);
+    QCOMPARE(cleaningTab(window).plan().taskCount(), 30 - archived);
     QCOMPARE(s.eventLoopEnded, 0);
 }
 
@@ -379,7 +386,7 @@ void StartCleaningTest::endDuringARun_stopsBetweenTwoItemsAndLogs() {
     QObject::connect(&signals, &TerminationSignals::received, &window, &TfrmMain::requestEnd);
     DuringTheRun during(window, 3, [&] {
         if (how == u"exit"_s) {
-            window.mnuExit->trigger();
+            find<QAction>(window, "mnuExit")->trigger();
         } else if (how == u"session"_s) {
             QEvent quit(QEvent::Quit);
             QCoreApplication::sendEvent(qApp, &quit);
@@ -387,8 +394,8 @@ void StartCleaningTest::endDuringARun_stopsBetweenTwoItemsAndLogs() {
             std::raise(SIGTERM);
         }
     });
-    auto outcome = answerModal([&](QWidget&) { window.frmWarning->cmdOK->click(); });
-    window.clean();
+    auto outcome = answerModal([&](QWidget&) { find<TfrmWarning>(window)->cmdOK->click(); });
+    cleaningTab(window).clean();
     QVERIFY(during.done());
     QCOMPARE(s.eventLoopEnded, 1);
     QVERIFY(s.tray.removed);
@@ -398,7 +405,7 @@ void StartCleaningTest::endDuringARun_stopsBetweenTwoItemsAndLogs() {
     QCOMPARE(s.loggedRecords(), static_cast<std::size_t>(archived));
     // Nobody was asked anything on the way out, and no box held the exit up.
     QVERIFY(s.prompts.everything().isEmpty());
-    QVERIFY(!window.frmProgress->isVisible());
+    QVERIFY(!find<TfrmProgress>(window)->isVisible());
 }
 
 void StartCleaningTest::newerVersionAccepted_endsTheApplication() {
@@ -410,8 +417,8 @@ void StartCleaningTest::newerVersionAccepted_endsTheApplication() {
     s.put(u"report.txt"_s);
     s.prompts.answers << true; // download the newer version
     TfrmMain& window = s.start();
-    auto outcome = answerModal([&](QWidget&) { window.frmWarning->cmdOK->click(); });
-    window.clean();
+    auto outcome = answerModal([&](QWidget&) { find<TfrmWarning>(window)->cmdOK->click(); });
+    cleaningTab(window).clean();
     QVERIFY(outcome->seen);
     QCOMPARE(server.requestTargets.size(), 1);
     QVERIFY(server.requestTargets.first().startsWith("/getVerCode.aspx?hbase="));

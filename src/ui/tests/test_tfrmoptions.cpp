@@ -72,7 +72,7 @@ std::shared_ptr<ModalOutcome> withOptions(TfrmMain& window,
         QVERIFY(options != nullptr);
         work(*options);
     });
-    QTest::mouseClick(window.cmdSettings, Qt::LeftButton);
+    QTest::mouseClick(find<QToolButton>(window, "cmdSettings"), Qt::LeftButton);
     return outcome;
 }
 
@@ -432,7 +432,7 @@ void TfrmOptionsTest::reminder_titleAndTimerFollow() {
     Settings s;
     TfrmMain& window = s.f.startShown();
     QCOMPARE(window.applicationTitle(), u"Moravel."_s);
-    QVERIFY(!window.timer->isActive());
+    QVERIFY(!find<QTimer>(window, "timer")->isActive());
     auto everyDay = withOptions(window, [](TfrmOptions& dialog) {
         dialog.cmbRemindMode->setCurrentIndex(reminder::EveryDay);
         dialog.cmdOK->click();
@@ -443,7 +443,7 @@ void TfrmOptionsTest::reminder_titleAndTimerFollow() {
     const QString title = u"Moravel - Next reminder "_s + shortDateText(QDate(2011, 3, 8));
     QCOMPARE(window.applicationTitle(), title);
     QCOMPARE(s.f.tray.tip, title);
-    QVERIFY(window.timer->isActive());
+    QVERIFY(find<QTimer>(window, "timer")->isActive());
 
     auto never = withOptions(window, [](TfrmOptions& dialog) {
         dialog.cmbRemindMode->setCurrentIndex(reminder::Never);
@@ -453,7 +453,7 @@ void TfrmOptionsTest::reminder_titleAndTimerFollow() {
     QCOMPARE(window.state().nextReminder, tomorrow);
     QCOMPARE(window.applicationTitle(), u"Moravel."_s);
     QCOMPARE(s.f.tray.tip, title); // the tip keeps its text
-    QVERIFY(!window.timer->isActive());
+    QVERIFY(!find<QTimer>(window, "timer")->isActive());
 }
 
 void TfrmOptionsTest::launchAtLogin_writesAndRemovesTheEntry() {
@@ -523,7 +523,7 @@ void TfrmOptionsTest::failedSave_isShownAndTheTitleStays() {
     // The new values stay in memory; the title and the timer wait for their next update.
     QCOMPARE(window.state().opcionRecordatorio, reminder::EveryDay);
     QCOMPARE(window.applicationTitle(), u"Moravel."_s);
-    QVERIFY(!window.timer->isActive());
+    QVERIFY(!find<QTimer>(window, "timer")->isActive());
 }
 
 void TfrmOptionsTest::everyControl_hasAnAccessibleName() {

@@ -82,7 +82,7 @@ void withRuleList(TfrmMain& window, const std::function<void(TfrmRules&)>& work)
         ran = true;
         QTest::keyClick(list, Qt::Key_Escape);
     });
-    window.editRules();
+    optionsTab(window).editRules();
     QVERIFY(outcome->seen);
     QVERIFY(ran);
     QVERIFY2(!outcome->leftOpen, "Esc did not close the rule list");
@@ -108,7 +108,7 @@ QStringList savedMasks(WindowFixture& f) {
 }
 
 ActionKind plannedAction(TfrmMain& window, const QString& name) {
-    for (const auto& item : window.plan().tasks) {
+    for (const auto& item : cleaningTab(window).plan().tasks) {
         if (item->name == name) {
             return item->action;
         }
@@ -390,7 +390,7 @@ void TfrmRulesTest::close_savesAndReplans() {
             break;
         }
     });
-    window.editRules();
+    optionsTab(window).editRules();
     QVERIFY(outcome->seen);
     QVERIFY(!outcome->leftOpen);
     QCOMPARE(savedMasks(f), (QStringList{u"*.tmp"_s, u"*.odt"_s, u"-"_s}));

@@ -7,20 +7,66 @@
 #include "platform/updateservice.h"
 #include "scriptedprompts.h"
 #include "storage/global.h"
+#include "ui/browsertab.h"
+#include "ui/cleaneditemsview.h"
+#include "ui/desktopcontentstab.h"
+#include "ui/desktopcontentsview.h"
+#include "ui/optionstab.h"
 #include "ui/tfrmmain.h"
+#include "ui/tfrmprogress.h"
+#include "ui/tfrmruleeditor.h"
+#include "ui/tfrmwarning.h"
 #include "ui/trayicon.h"
 
+#include <QAction>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
 
 namespace moravel::testing {
+
+// The window's control of that name (or, without a name, its only one of that type), as a
+// person finds it on the screen: tests reach nothing through the window's own fields.
+template <typename T> T* find(QObject& root, const char* name = nullptr) {
+    const QList<T*> candidates =
+        name == nullptr ? root.findChildren<T*>() : root.findChildren<T*>(QLatin1String(name));
+    for (T* candidate : candidates) {
+        // The dialogs the window owns have controls of the same names (the rule editor's mask).
+        bool inDialog = false;
+        for (QObject* above = candidate->parent(); above != nullptr && above != &root;
+             above = above->parent()) {
+            inDialog = inDialog || qobject_cast<QDialog*>(above) != nullptr;
+        }
+        if (!inDialog) {
+            return candidate;
+        }
+    }
+    qFatal("no control %s in the window", name == nullptr ? "of that type" : name);
+}
+inline DesktopContentsTab& cleaningTab(QObject& window) {
+    return *find<DesktopContentsTab>(window, "tabCleaning");
+}
+inline BrowserTab& browserTab(QObject& window) {
+    return *find<BrowserTab>(window, "tabSearch");
+}
+inline OptionsTab& optionsTab(QObject& window) {
+    return *find<OptionsTab>(window, "tabOptions");
+}
 
 // A notification area that the test looks into and whose icon the test presses.
 class FakeTray final : public TrayIcon {

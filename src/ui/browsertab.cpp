@@ -1,0 +1,302 @@
+#include "ui/browsertab.h"
+
+#include "engine/errorcontrol.h"
+#include "executor/busyguard.h"
+#include "executor/restorecommand.h"
+#include "platform/shelloperations.h"
+#include "platform/urlopener.h"
+#include "storage/global.h"
+#include "ui/busycursor.h"
+#include "ui/cleaneditemsmodel.h"
+#include "ui/cleaneditemsview.h"
+#include "ui/ending.h"
+#include "ui/texts.h"
+#include "ui/tfrmprogress.h"
+#include "ui/windowcontext.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace moravel {
+
+namespace {
+// The names a restore's message lists before it says how many more came back.
+constexpr int restoredItemsShown = 15;
+} // namespace
+
+BrowserTab::BrowserTab(WindowContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context) {
+    setObjectName(QStringLiteral("tabSearch"));
+    setAccessibleName(texts::withoutMnemonic(texts::browseTab()));
+    m_model = new CleanedItemsModel(m_context.shellInfo, this);
+
+    txtMask = new QLineEdit(QStringLiteral("*.*"), this);
+    txtMask->setObjectName(QStringLiteral("txtMask"));
+    txtMask->setAccessibleName(texts::maskBoxName());
+    txtMask->setMinimumWidth(104);
+    // Enter in the mask box searches, as the window's default button would.
+    connect(txtMask, &QLineEdit::returnPressed, this, &BrowserTab::cmdSearchClick);
+    const auto newButton = [this](const QString& name, const QString& caption,
+                                  const QString& hint) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setAccessibleName(texts::withoutMnemonic(caption));
+        button->setToolTip(hint);
+        return button;
+    };
+    cmdSearch = newButton(QStringLiteral("cmdSearch"), texts::searchButton(), texts::searchHint());
+    cmdSearch->setMinimumWidth(75);
+    connect(cmdSearch, &QPushButton::clicked, this, &BrowserTab::cmdSearchClick);
+    cmdOpenFolder = newButton(QStringLiteral("cmdOpenFolder"), texts::openFolderButton(),
+                              texts::openFolderHint());
+    cmdOpenFolder->setMinimumWidth(126);
+    cmdOpenFolder->setEnabled(false);
+    connect(cmdOpenFolder, &QPushButton::clicked, this, &BrowserTab::cmdOpenFolderClick);
+    cmdRestore =
+        newButton(QStringLiteral("cmdRestore"), texts::restoreButton(), texts::restoreHint());
+    cmdRestore->setMinimumWidth(126);
+    cmdRestore->setEnabled(false);
+    connect(cmdRestore, &QPushButton::clicked, this, &BrowserTab::cmdRestoreClick);
+    // A link: red bold text on the page's background.
+    cmdShowMore = newButton(QStringLiteral("cmdShowMore"), texts::showMoreLink(), {});
+    cmdShowMore->setFlat(true);
+    cmdShowMore->setCursor(Qt::PointingHandCursor);
+    QFont bold = cmdShowMore->font();
+    bold.setBold(true);
+    cmdShowMore->setFont(bold);
+    QPalette red = cmdShowMore->palette();
+    red.setColor(QPalette::ButtonText, Qt::red);
+    cmdShowMore->setPalette(red);
+    cmdShowMore->setMinimumWidth(254);
+    cmdShowMore->hide();
+    connect(cmdShowMore, &QPushButton::clicked, this, &BrowserTab::cmdShowMoreClick);
+    auto* strip = new QHBoxLayout;
+    strip->addWidget(txtMask);
+    strip->addWidget(cmdSearch);
+    strip->addSpacing(5);
+    strip->addWidget(cmdOpenFolder);
+    strip->addWidget(cmdRestore);
+    strip->addSpacing(11);
+    strip->addWidget(cmdShowMore);
+    strip->addStretch(1);
+
+    grpCleaningDate = new QGroupBox(texts::cleaningDateGroup(), this);
+    grpCleaningDate->setObjectName(QStringLiteral("grpCleaningDate"));
+    grpCleaningDate->setFixedWidth(150);
+    tree = new QTreeWidget(grpCleaningDate);
+    tree->setObjectName(QStringLiteral("tree"));
+    tree->setAccessibleName(texts::cleaningDateGroup());
+    tree->setHeaderLabel(texts::cleaningDateGroup());
+    tree->setHeaderHidden(true);
+    tree->setUniformRowHeights(true);
+    tree->setColumnCount(1);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, &BrowserTab::treeChange);
+    (new QVBoxLayout(grpCleaningDate))->addWidget(tree);
+
+    grpCleanedItems = new QGroupBox(texts::cleanedItemsGroup(), this);
+    grpCleanedItems->setObjectName(QStringLiteral("grpCleanedItems"));
+    lvCleaned = new CleanedItemsView(grpCleanedItems);
+    lvCleaned->setObjectName(QStringLiteral("lvCleaned"));
+    lvCleaned->setAccessibleName(texts::cleanedItemsGroup());
+    lvCleaned->setReportModel(m_model);
+    lvCleaned->header()->resizeSection(CleanedItemsModel::Name, 150);
+    connect(lvCleaned->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &BrowserTab::lvCleanedSelectItem);
+    (new QVBoxLayout(grpCleanedItems))->addWidget(lvCleaned);
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(grpCleaningDate);
+    groups->addWidget(grpCleanedItems, 1);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(strip);
+    page->addLayout(groups, 1);
+    setTabOrder(txtMask, cmdSearch);
+    setTabOrder(cmdSearch, cmdOpenFolder);
+    setTabOrder(cmdOpenFolder, cmdRestore);
+    setTabOrder(cmdRestore, cmdShowMore);
+    setTabOrder(cmdShowMore, tree);
+    setTabOrder(tree, lvCleaned);
+}
+
+BrowserTab::~BrowserTab() {
+    // The list must let go of the log before it goes.
+    m_model->setRecords(nullptr, {});
+}
+
+void BrowserTab::genSearchTree() {
+    if (m_context.state == nullptr) {
+        return;
+    }
+    {
+        // The tree's own signals would refill the list at each node.
+        const QSignalBlocker blocker(tree);
+        tree->clear();
+    }
+    m_cleaningDates.clear();
+    m_cleaningDays.clear();
+    auto* all = new QTreeWidgetItem(tree, {texts::allNode()});
+    const auto& records = m_context.state->logLines;
+    for (auto i = records.size(); i-- > 0;) {
+        revisaNuevaFecha(*records[i]);
+    }
+    QList<QTreeWidgetItem*> days;
+    days.reserve(m_cleaningDates.size());
+    for (const QString& day : std::as_const(m_cleaningDates)) {
+        days.append(new QTreeWidgetItem({day}));
+    }
+    all->addChildren(days);
+    all->setExpanded(true);
+    selectTreeNode(days.isEmpty() ? all : days.first());
+    rfrLog(false);
+}
+
+void BrowserTab::revisaNuevaFecha(const logLine& record) {
+    if (m_cleaningDays.add(record.cleanedAt)) {
+        m_cleaningDates.append(m_cleaningDays.texts().constLast());
+    }
+}
+
+void BrowserTab::selectTreeNode(QTreeWidgetItem* node) {
+    m_browserBusy = true;
+    tree->setCurrentItem(node);
+    m_browserBusy = false;
+}
+
+void BrowserTab::rfrLog(bool showAll) {
+    if (m_browserBusy || m_context.state == nullptr) {
+        return;
+    }
+    m_browserBusy = true;
+    errorControl error;
+    bool selected = true;
+    {
+        const BusyCursor cursor;
+        // Nothing of the list is drawn until it is whole again.
+        lvCleaned->setUpdatesEnabled(false);
+        QCoreApplication::processEvents();
+        cmdShowMore->hide();
+        m_model->clear();
+
+        RecordSelection selection;
+        const QList<QTreeWidgetItem*> nodes = tree->selectedItems();
+        // No node selected: no day, no records.
+        if (!nodes.isEmpty()) {
+            // "All" is the only node without a parent; a day's node holds the day's date text.
+            const QString day =
+                nodes.first()->parent() == nullptr ? QString() : nodes.first()->text(0);
+            selected =
+                selectRecords(*m_context.state, txtMask->text(), day, showAll, selection, error);
+        }
+        m_model->setRecords(m_context.state, selection.records);
+        cmdShowMore->setVisible(selection.capped);
+        m_browserBusy = false;
+
+        lvCleaned->sortBy(CleanedItemsModel::Name, 1);
+        cmdRestore->setEnabled(false);
+        cmdOpenFolder->setEnabled(false);
+        if (m_model->rowCount() > 0) {
+            const QModelIndex first = m_model->index(0, 0);
+            lvCleaned->selectionModel()->setCurrentIndex(
+                first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        lvCleaned->setUpdatesEnabled(true);
+    }
+    // The list is usable again before the user reads why it is empty.
+    if (!selected) {
+        m_context.prompts.showMessage(error.message);
+    }
+}
+
+void BrowserTab::treeChange() {
+    rfrLog(false);
+}
+
+void BrowserTab::cmdSearchClick() {
+    // A search covers every day.
+    if (QTreeWidgetItem* all = tree->topLevelItem(0)) {
+        selectTreeNode(all);
+    }
+    rfrLog(false);
+}
+
+void BrowserTab::cmdShowMoreClick() {
+    rfrLog(true);
+}
+
+void BrowserTab::lvCleanedSelectItem() {
+    const QList<int> rows = lvCleaned->selectedRowsInOrder();
+    const logLine* record = rows.size() == 1 ? m_model->recordAt(rows.first()) : nullptr;
+    cmdOpenFolder->setEnabled(record != nullptr && !record->destinationFolder.isEmpty());
+    // Deleted items have nowhere to come back from: a selection of only those restores nothing.
+    bool restorable = false;
+    for (const int row : rows) {
+        const logLine* selected = m_model->recordAt(row);
+        if (selected != nullptr && canRestore(*selected)) {
+            restorable = true;
+            break;
+        }
+    }
+    cmdRestore->setEnabled(restorable);
+}
+
+void BrowserTab::cmdOpenFolderClick() {
+    const QList<int> rows = lvCleaned->selectedRowsInOrder();
+    const logLine* record = rows.size() == 1 ? m_model->recordAt(rows.first()) : nullptr;
+    if (record == nullptr || record->destinationFolder.isEmpty()) {
+        return;
+    }
+    const QString& folder = record->destinationFolder;
+    // The desktop's opener says nothing of a folder that is gone; the user hears it here.
+    if (!QDir::isAbsolutePath(folder) || !QFileInfo(folder).isDir()) {
+        m_context.prompts.showMessage(texts::destinationFolderGone(folder));
+        return;
+    }
+    if (!m_context.urlOpener.openUrl(QUrl::fromLocalFile(folder))) {
+        m_context.prompts.showMessage(texts::folderNotOpened(folder));
+    }
+}
+
+void BrowserTab::cmdRestoreClick() {
+    if (m_context.state == nullptr) {
+        return;
+    }
+    // Every row in the list's order, so that the progress walks the list as the user sees it.
+    QList<RestoreRow> rows;
+    const int count = m_model->rowCount();
+    rows.reserve(count);
+    const QItemSelectionModel* selection = lvCleaned->selectionModel();
+    for (int row = 0; row < count; ++row) {
+        rows.append({m_model->logIndex(row), selection->isRowSelected(row)});
+    }
+    EndingProgress progress(m_context.progress, m_context.ending);
+    ShellOperations shell(m_context.prompts);
+    restoreCommand command(*m_context.state, m_context.prompts, progress, shell, m_context.guard);
+    const bool alreadyBusy = m_context.guard.isBusy();
+    if (!alreadyBusy) {
+        Q_EMIT commandRunning(true);
+    }
+    const RestoreResult result = command.restore(rows);
+    if (!alreadyBusy) {
+        Q_EMIT commandRunning(false);
+    }
+    const QString summary = restoreSummary(result, *m_context.state, restoredItemsShown);
+    if (!summary.isEmpty()) {
+        m_context.prompts.showMessage(summary);
+    }
+    if (m_context.ending.requested && !alreadyBusy) {
+        Q_EMIT endWanted();
+    }
+}
+
+} // namespace moravel
