@@ -21,10 +21,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace moravel {
 
@@ -66,6 +69,10 @@ BrowserTab::BrowserTab(WindowContext& context, QWidget* parent)
     cmdRestore->setMinimumWidth(126);
     cmdRestore->setEnabled(false);
     connect(cmdRestore, &QPushButton::clicked, this, &BrowserTab::cmdRestoreClick);
+    cmdUndo = newButton(QStringLiteral("cmdUndo"), texts::undoButton(), texts::undoHint());
+    cmdUndo->setMinimumWidth(126);
+    cmdUndo->setEnabled(false);
+    connect(cmdUndo, &QPushButton::clicked, this, &BrowserTab::cmdUndoClick);
     // A link: red bold text on the page's background.
     cmdShowMore = newButton(QStringLiteral("cmdShowMore"), texts::showMoreLink(), {});
     cmdShowMore->setFlat(true);
@@ -85,6 +92,7 @@ BrowserTab::BrowserTab(WindowContext& context, QWidget* parent)
     strip->addSpacing(5);
     strip->addWidget(cmdOpenFolder);
     strip->addWidget(cmdRestore);
+    strip->addWidget(cmdUndo);
     strip->addSpacing(11);
     strip->addWidget(cmdShowMore);
     strip->addStretch(1);
@@ -114,6 +122,13 @@ BrowserTab::BrowserTab(WindowContext& context, QWidget* parent)
     connect(lvCleaned->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &BrowserTab::lvCleanedSelectItem);
     (new QVBoxLayout(grpCleanedItems))->addWidget(lvCleaned);
+    popUpCleaned = new QMenu(this);
+    popUpCleaned->setObjectName(QStringLiteral("popUpCleaned"));
+    mnuUndo = popUpCleaned->addAction(texts::undoButton());
+    mnuUndo->setObjectName(QStringLiteral("mnuUndo"));
+    connect(mnuUndo, &QAction::triggered, this, &BrowserTab::cmdUndoClick);
+    lvCleaned->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lvCleaned, &QWidget::customContextMenuRequested, this, &BrowserTab::lvCleanedPopup);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(grpCleaningDate);
@@ -124,7 +139,8 @@ BrowserTab::BrowserTab(WindowContext& context, QWidget* parent)
     setTabOrder(txtMask, cmdSearch);
     setTabOrder(cmdSearch, cmdOpenFolder);
     setTabOrder(cmdOpenFolder, cmdRestore);
-    setTabOrder(cmdRestore, cmdShowMore);
+    setTabOrder(cmdRestore, cmdUndo);
+    setTabOrder(cmdUndo, cmdShowMore);
     setTabOrder(cmdShowMore, tree);
     setTabOrder(tree, lvCleaned);
 }
@@ -205,6 +221,8 @@ void BrowserTab::rfrLog(bool showAll) {
         lvCleaned->sortBy(CleanedItemsModel::Name, 1);
         cmdRestore->setEnabled(false);
         cmdOpenFolder->setEnabled(false);
+        cmdUndo->setEnabled(false);
+        m_checkedRun = 0;
         if (m_model->rowCount() > 0) {
             const QModelIndex first = m_model->index(0, 0);
             lvCleaned->selectionModel()->setCurrentIndex(
@@ -238,16 +256,127 @@ void BrowserTab::lvCleanedSelectItem() {
     const QList<int> rows = lvCleaned->selectedRowsInOrder();
     const logLine* record = rows.size() == 1 ? m_model->recordAt(rows.first()) : nullptr;
     cmdOpenFolder->setEnabled(record != nullptr && !record->destinationFolder.isEmpty());
-    // Deleted items have nowhere to come back from: a selection of only those restores nothing.
+    // Deleted items have nowhere to come back from, and an item an undo brought back is on
+    // the desktop already: a selection of only those restores nothing.
     bool restorable = false;
     for (const int row : rows) {
         const logLine* selected = m_model->recordAt(row);
-        if (selected != nullptr && canRestore(*selected)) {
+        if (selected != nullptr && !selected->returned && canRestore(*selected)) {
             restorable = true;
             break;
         }
     }
     cmdRestore->setEnabled(restorable);
+    const std::int32_t run = selectedRun();
+    if (run != m_checkedRun) {
+        m_checkedRun = run;
+        m_checkedRunUndoable =
+            run != 0 && m_context.state != nullptr && !planUndo(*m_context.state, run).isEmpty();
+    }
+    const bool undoable = run != 0 && m_checkedRunUndoable;
+    cmdUndo->setEnabled(undoable);
+    mnuUndo->setEnabled(undoable);
+}
+
+std::int32_t BrowserTab::selectedRun() const {
+    const QModelIndex current = lvCleaned->selectionModel()->currentIndex();
+    int row = current.isValid() && lvCleaned->selectionModel()->isRowSelected(current.row())
+                  ? current.row()
+                  : -1;
+    if (row < 0) {
+        const QList<int> rows = lvCleaned->selectedRowsInOrder();
+        row = rows.isEmpty() ? -1 : rows.first();
+    }
+    const logLine* record = row >= 0 ? m_model->recordAt(row) : nullptr;
+    return record != nullptr ? record->operationNumber : 0;
+}
+
+void BrowserTab::lvCleanedPopup(const QPoint& position) {
+    const QModelIndex index = lvCleaned->indexAt(position);
+    if (!index.isValid()) {
+        return;
+    }
+    // The entry is about the record under the pointer, which becomes the selection.
+    if (!lvCleaned->selectionModel()->isRowSelected(index.row())) {
+        lvCleaned->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
+    }
+    lvCleanedSelectItem();
+    popUpCleaned->popup(lvCleaned->viewport()->mapToGlobal(position));
+}
+
+void BrowserTab::cmdUndoClick() {
+    const std::int32_t run = selectedRun();
+    if (run != 0) {
+        undoCleaning(run);
+    }
+}
+
+UndoResult BrowserTab::undoCleaning(std::int32_t run, bool confirm) {
+    if (m_context.state == nullptr) {
+        UndoResult refused;
+        refused.run = run;
+        refused.refused = true;
+        return refused;
+    }
+    EndingProgress progress(m_context.progress, m_context.ending);
+    ShellOperations shell(m_context.prompts);
+    undoCommand command(*m_context.state, m_context.prompts, progress, shell, m_context.guard);
+    const bool alreadyBusy = m_context.guard.isBusy();
+    if (!alreadyBusy) {
+        Q_EMIT commandRunning(true);
+    }
+    const UndoResult result = command.undo(run, confirm);
+    if (!alreadyBusy) {
+        Q_EMIT commandRunning(false);
+    }
+    const QString outcome = undoOutcomeText(result);
+    if (!outcome.isEmpty()) {
+        m_context.prompts.showMessage(outcome);
+    }
+    if (result.wentAhead()) {
+        // The records now say "Returned", and the run may have nothing left to bring back.
+        rfrLog(false);
+        Q_EMIT undone(result);
+    }
+    if (m_context.ending.requested && !alreadyBusy) {
+        Q_EMIT endWanted();
+    }
+    return result;
+}
+
+void BrowserTab::showRun(std::int32_t run) {
+    if (m_context.state == nullptr) {
+        return;
+    }
+    genSearchTree();
+    const auto& records = m_context.state->logLines;
+    const auto found = std::find_if(records.begin(), records.end(), [run](const auto& record) {
+        return record->operationNumber == run;
+    });
+    if (found == records.end()) {
+        return;
+    }
+    CleaningDays day;
+    day.add((*found)->cleanedAt);
+    QTreeWidgetItem* all = tree->topLevelItem(0);
+    for (int child = 0; all != nullptr && child < all->childCount(); ++child) {
+        if (all->child(child)->text(0) == day.texts().constFirst()) {
+            selectTreeNode(all->child(child));
+            break;
+        }
+    }
+    rfrLog(true);
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const logLine* record = m_model->recordAt(row);
+        if (record != nullptr && record->operationNumber == run) {
+            const QModelIndex index = m_model->index(row, 0);
+            lvCleaned->selectionModel()->setCurrentIndex(
+                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            lvCleaned->scrollTo(index);
+            break;
+        }
+    }
 }
 
 void BrowserTab::cmdOpenFolderClick() {
@@ -277,7 +406,10 @@ void BrowserTab::cmdRestoreClick() {
     rows.reserve(count);
     const QItemSelectionModel* selection = lvCleaned->selectionModel();
     for (int row = 0; row < count; ++row) {
-        rows.append({m_model->logIndex(row), selection->isRowSelected(row)});
+        // An item an undo brought back is on the desktop already; its record is kept as it was.
+        const logLine* record = m_model->recordAt(row);
+        const bool returned = record != nullptr && record->returned;
+        rows.append({m_model->logIndex(row), selection->isRowSelected(row) && !returned});
     }
     EndingProgress progress(m_context.progress, m_context.ending);
     ShellOperations shell(m_context.prompts);

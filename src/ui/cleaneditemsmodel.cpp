@@ -91,7 +91,8 @@ QString CleanedItemsModel::cellText(int row, int column) const {
         typeRow(row);
         return m_rows[static_cast<std::size_t>(row)].typeName;
     case Action:
-        return actionName(record->performedAction);
+        // An undo brought it back: whatever the run did to it, it is on the desktop again.
+        return record->returned ? texts::returnedAction() : actionName(record->performedAction);
     case CleaningDate:
         return shortDateText(record->cleanedAt);
     default:

@@ -273,6 +273,16 @@ inline QString restoreButton() {
 inline QString restoreHint() {
     return QStringLiteral("Move back to desktop");
 }
+// The Action column of a record whose item an undo brought back.
+inline QString returnedAction() {
+    return QStringLiteral("Returned");
+}
+inline QString undoButton() {
+    return QStringLiteral("&Undo this cleaning");
+}
+inline QString undoHint() {
+    return QStringLiteral("Bring back every item of the selected item's cleaning");
+}
 inline QString showMoreLink() {
     return QStringLiteral("Showing first 50 items, click here to show all");
 }
@@ -370,6 +380,13 @@ inline QString startAutomaticallyGroup() {
 }
 inline QString launchAtLoginCheck() {
     return QStringLiteral("&Launch at login");
+}
+inline QString autoTidyCheck() {
+    return QStringLiteral("&Tidy automatically when a reminder is due");
+}
+inline QString autoTidyHint() {
+    return QStringLiteral("Items planned Delete or Ask and items changed in the last 10 minutes "
+                          "stay on the desktop");
 }
 inline QString updatesGroup() {
     return QStringLiteral("Updates");

@@ -2,8 +2,14 @@
 
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
+#include "executor/autoclean.h"
 #include "executor/recovery.h"
+#include "executor/texts.h"
+#include "platform/notifier.h"
+#include "platform/prompts.h"
+#include "platform/shelloperations.h"
 #include "platform/urlopener.h"
+#include "scanner/taskmanager.h"
 #include "storage/global.h"
 #include "storage/localedatetime.h"
 #include "storage/startup.h"
@@ -20,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDBusConnection>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -32,6 +39,33 @@ namespace moravel {
 namespace {
 constexpr int reminderInterval = 60000;
 constexpr int balloonTimeout = 15000;
+
+// The prompts of a run that nobody started: what it would say in a message box waits, for the
+// notification says what was done; only when the run went wrong is it shown. Questions and
+// warnings reach the person as ever.
+class QuietPrompts final : public Prompts {
+public:
+    explicit QuietPrompts(Prompts& inner) : m_inner(inner) {}
+
+    void showMessage(const QString& text) override { held << text; }
+    void showWarning(const QString& text) override { m_inner.showWarning(text); }
+    bool confirmYesNo(const QString& text) override { return m_inner.confirmYesNo(text); }
+    bool browseForFolder(QString& folder) override { return m_inner.browseForFolder(folder); }
+
+    QStringList held;
+
+private:
+    Prompts& m_inner;
+};
+
+// The user's session bus; none where the session has no bus, so that a window without one
+// never waits for a bus to be started.
+QDBusConnection notificationBus() {
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return QDBusConnection(QStringLiteral("moravel-no-session-bus"));
+    }
+    return QDBusConnection::sessionBus();
+}
 } // namespace
 
 TfrmMain::TfrmMain(MainWindowParts parts, QWidget* parent)
@@ -86,6 +120,14 @@ TfrmMain::TfrmMain(MainWindowParts parts, QWidget* parent)
         tabSearch->genSearchTree();
         m_browseTreeBuilt = true;
         selectTab(1);
+        // The run's log is written: the notification can count its records.
+        notifyCleaning(m_global->nroOperacion, 0);
+    });
+    connect(tabSearch, &BrowserTab::undone, this, [this](const UndoResult& result) {
+        if (!m_closing) {
+            tabCleaning->refreshDesktopView();
+        }
+        notifyUndone(result);
     });
     connect(tabOptions, &OptionsTab::rulesChanged, this, [this] {
         if (!m_closing) {
@@ -96,6 +138,18 @@ TfrmMain::TfrmMain(MainWindowParts parts, QWidget* parent)
 
     buildTrayMenu();
     buildExitMenu();
+
+    m_notifier = new Notifier(notificationBus(), this);
+    m_notifier->setObjectName(QStringLiteral("notifier"));
+    m_notifier->fallback = [this](const QString& summary, const QString& body) {
+        if (trayAvailable()) {
+            m_parts.tray.showBalloon(summary, body, balloonTimeout);
+        }
+    };
+    connect(m_notifier, &Notifier::actionInvoked, this,
+            [this](std::uint32_t, const QString& action, std::int32_t run) {
+                notificationAction(action, run);
+            });
 
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("timer"));
@@ -312,11 +366,90 @@ void TfrmMain::timerTimer() {
     m_global->nextReminder = m_global->nextReminderDate();
     errorControl ignored;
     m_global->saveConfiguration(ignored);
+    if (m_global->autoTidy && !tidyAutomatically()) {
+        resize();
+        return;
+    }
+    if (m_closing) {
+        return;
+    }
     selectTab(0);
     bringToFront();
     tabCleaning->refreshDesktopView();
     resize();
     m_prompts->showMessage(texts::reminderDue());
+}
+
+bool TfrmMain::tidyAutomatically() {
+    taskManager plan;
+    errorControl error;
+    if (!plan.scanDesktops(*m_global, m_shellInfo, error)) {
+        // The reminder comes as ever, and the list says what the scan found.
+        return true;
+    }
+    QuietPrompts prompts(*m_prompts);
+    EndingProgress progress(*frmProgress, m_ending);
+    ShellOperations shell(prompts);
+    mainPageControl->setEnabled(false);
+    const AutoCleanOutcome outcome =
+        cleanAutomatically(*m_global, plan, prompts, progress, shell, m_guard);
+    mainPageControl->setEnabled(true);
+    if (m_ending.requested) {
+        closeApp();
+        return false;
+    }
+    if (!outcome.nothingToTake && m_browseTreeBuilt) {
+        tabSearch->genSearchTree();
+    }
+    tabCleaning->refreshDesktopView();
+    if (!outcome.nothingToTake || outcome.leftForPerson > 0) {
+        notifyCleaning(outcome.runNumber, outcome.leftForPerson);
+    }
+    if (!outcome.succeeded()) {
+        // What went wrong is said in the window, as after a run the person started.
+        for (const QString& text : std::as_const(prompts.held)) {
+            m_prompts->showMessage(text);
+        }
+        return true;
+    }
+    return outcome.leftForPerson > 0;
+}
+
+void TfrmMain::notifyCleaning(std::int32_t run, int leftForPerson) {
+    AutoCleanOutcome counts;
+    counts.runNumber = run;
+    counts.leftForPerson = leftForPerson;
+    if (run != 0) {
+        countRunRecords(*m_global, run, counts);
+    }
+    if (counts.archived + counts.moved + counts.recycled + counts.deleted + leftForPerson == 0) {
+        return;
+    }
+    const bool undoable = run != 0 && !planUndo(*m_global, run).isEmpty();
+    m_notifier->notify(cleaningNoticeSummary(counts), cleaningNoticeBody(counts), run, undoable);
+}
+
+void TfrmMain::notifyUndone(const UndoResult& result) {
+    m_notifier->notify(texts::undoneSummary(static_cast<int>(result.returned.size())),
+                       undoOutcomeText(result), result.run, false);
+}
+
+void TfrmMain::notificationAction(const QString& action, std::int32_t run) {
+    if (m_global == nullptr || m_closing || run == 0) {
+        return;
+    }
+    const bool undo = action == QString::fromUtf16(Notifier::undoAction);
+    if (!undo && action != QString::fromUtf16(Notifier::showAction)) {
+        return;
+    }
+    // Either way the person sees the run in the browser: the undo asks there, with the counts.
+    bringToFront();
+    selectTab(1);
+    m_browseTreeBuilt = true;
+    tabSearch->showRun(run);
+    if (undo) {
+        tabSearch->undoCleaning(run);
+    }
 }
 
 void TfrmMain::resize() {

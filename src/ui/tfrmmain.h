@@ -1,6 +1,7 @@
 #pragma once
 
 #include "executor/busyguard.h"
+#include "executor/undo.h"
 #include "platform/shellinfo.h"
 #include "ui/ending.h"
 #include "ui/trayicon.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -24,6 +26,7 @@ class BrowserTab;
 class Clock;
 class DesktopContentsTab;
 class Locations;
+class Notifier;
 class OptionsTab;
 class Prompts;
 class QtPrompts;
@@ -51,8 +54,9 @@ struct MainWindowParts {
 
 // The application's main window and the owner of its life: it loads the configuration and
 // the log, lives on in the notification area when closed, reminds on schedule and ends the
-// application. Its tabs, each a class of its own: the desktop contents, the cleaned files
-// browser, and the options and help.
+// application. After every cleaning and every undo it sends a desktop notification, whose
+// "Undo" and "Show" come back to it. Its tabs, each a class of its own: the desktop contents, the
+// cleaned files browser, and the options and help.
 class TfrmMain final : public QMainWindow {
     Q_OBJECT
 
@@ -84,6 +88,9 @@ public:
     void mnuShowClick();
     void mnuExitClick();
     void timerTimer();
+    // What the person chose on a notification about run `run`: "undo" undoes it, "show" brings
+    // the window back on the browser at that run.
+    void notificationAction(const QString& action, std::int32_t run);
     // Title, tray tip and reminder timer from the reminder setting, then the column widths.
     void resize();
     using QMainWindow::resize;
@@ -110,6 +117,13 @@ private:
     bool trayAvailable() const;
     // Without a tray the window itself must offer Exit.
     void offerExitInWindow();
+    // The reminder's own run: scans and cleans without the confirmation window, leaving items
+    // planned Delete or Ask and items changed just now for the person. True when the window
+    // is to come back as a reminder (something was left, or the run went wrong).
+    bool tidyAutomatically();
+    // The notification after a cleaning run `run` (0: none went ahead).
+    void notifyCleaning(std::int32_t run, int leftForPerson);
+    void notifyUndone(const UndoResult& result);
 
     MainWindowParts m_parts;
     std::unique_ptr<QtPrompts> m_ownPrompts;
@@ -131,6 +145,7 @@ private:
     QMenu* mnuProgram = nullptr;
     QAction* mnuWindowExit = nullptr;
     QTimer* timer = nullptr;
+    Notifier* m_notifier = nullptr;
 
     QString m_applicationTitle;
     bool m_hideOnFirstPaint = false;

@@ -96,9 +96,15 @@ TfrmOptions::TfrmOptions(global& state, Prompts& prompts, QString programPath, Q
         named(new QComboBox(grpRemind), QStringLiteral("cmbRemindMode"), texts::reminderGroup());
     cmbRemindMode->setEditable(false);
     cmbRemindMode->setMinimumWidth(209);
-    auto* remindRow = new QHBoxLayout(grpRemind);
+    chkAutoTidy = named(new QCheckBox(texts::autoTidyCheck(), grpRemind),
+                        QStringLiteral("chkAutoTidy"), texts::autoTidyCheck());
+    chkAutoTidy->setToolTip(texts::autoTidyHint());
+    auto* remindColumn = new QVBoxLayout(grpRemind);
+    auto* remindRow = new QHBoxLayout;
     remindRow->addWidget(cmbRemindMode);
     remindRow->addStretch(1);
+    remindColumn->addLayout(remindRow);
+    remindColumn->addWidget(chkAutoTidy);
 
     grpStart = newGroup(QStringLiteral("grpStart"), texts::startAutomaticallyGroup(), this);
     chkLaunchWithWindows =
@@ -159,7 +165,8 @@ TfrmOptions::TfrmOptions(global& state, Prompts& prompts, QString programPath, Q
     setTabOrder(chkFolders, chkLaunchWithWindows);
     setTabOrder(chkLaunchWithWindows, chkUpdates);
     setTabOrder(chkUpdates, cmbRemindMode);
-    setTabOrder(cmbRemindMode, cmdOK);
+    setTabOrder(cmbRemindMode, chkAutoTidy);
+    setTabOrder(chkAutoTidy, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
 
     // A fixed border: the size the layout needs, at least the designed 570 x 446.
@@ -192,6 +199,7 @@ void TfrmOptions::FormShow() {
     chkLaunchWithWindows->setChecked(m_state.iniciarConWindows);
     txtMonthLog->setText(QString::number(m_state.mesesEnLog));
     chkFolders->setChecked(m_state.includeFolders);
+    chkAutoTidy->setChecked(m_state.autoTidy);
 }
 
 void TfrmOptions::cmdSelectRutaRepositorioClick() {
@@ -228,6 +236,7 @@ void TfrmOptions::sto() {
         reminder >= 0 ? static_cast<ReminderOption>(reminder) : reminder::Never;
     m_state.iniciarConWindows = chkLaunchWithWindows->isChecked();
     m_state.chkForUpdates = chkUpdates->isChecked();
+    m_state.autoTidy = chkAutoTidy->isChecked();
     m_state.mesesEnLog = parseInteger(txtMonthLog->text()).value_or(0);
 }
 

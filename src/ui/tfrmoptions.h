@@ -17,9 +17,9 @@ class Prompts;
 class global;
 
 // The settings dialog: the archive folder, the date folder format, whether folders are
-// cleaned, the reminders, starting at login, update notices and the months of log. The
-// controls are filled from the application state when the dialog is shown and written back
-// only on a valid OK, which also writes or removes the start-at-login entry for
+// cleaned, the reminders and whether they tidy by themselves, starting at login, update notices and
+// the months of log. The controls are filled from the application state when the dialog is shown
+// and written back only on a valid OK, which also writes or removes the start-at-login entry for
 // `programPath`. The caller reads `confirmed` and saves.
 class TfrmOptions final : public QDialog {
     Q_OBJECT
@@ -50,6 +50,8 @@ public:
     QCheckBox* chkFolders = nullptr;
     QGroupBox* grpRemind = nullptr;
     QComboBox* cmbRemindMode = nullptr;
+    // "Tidy automatically when a reminder is due": the reminder's run goes ahead by itself.
+    QCheckBox* chkAutoTidy = nullptr;
     QGroupBox* grpStart = nullptr;
     QCheckBox* chkLaunchWithWindows = nullptr; // "&Launch at login"
     QGroupBox* grpUpdates = nullptr;

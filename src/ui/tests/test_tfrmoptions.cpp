@@ -132,6 +132,10 @@ void TfrmOptionsTest::layout_captionsGroupsAndTabOrder() {
         QCOMPARE(dialog.chkFolders->text(), u"Include folders in cleaning process"_s);
         QCOMPARE(dialog.grpRemind->title(), u"Remind me to clean my desktop"_s);
         QVERIFY(!dialog.cmbRemindMode->isEditable());
+        // Under the reminder choice, in its group.
+        QCOMPARE(dialog.chkAutoTidy->text(), u"&Tidy automatically when a reminder is due"_s);
+        QCOMPARE(dialog.chkAutoTidy->parentWidget(), dialog.grpRemind);
+        QVERIFY(dialog.chkAutoTidy->geometry().top() > dialog.cmbRemindMode->geometry().bottom());
         QCOMPARE(dialog.grpStart->title(), u"Start Moravel automatically"_s);
         QCOMPARE(dialog.chkLaunchWithWindows->text(), u"&Launch at login"_s);
         QCOMPARE(dialog.grpUpdates->title(), u"Updates"_s);
@@ -153,6 +157,7 @@ void TfrmOptionsTest::layout_captionsGroupsAndTabOrder() {
                                     dialog.chkLaunchWithWindows,
                                     dialog.chkUpdates,
                                     dialog.cmbRemindMode,
+                                    dialog.chkAutoTidy,
                                     dialog.cmdOK,
                                     dialog.cmdCancel};
         QCOMPARE(dialog.focusWidget(), dialog.txtMonthLog);
@@ -192,6 +197,7 @@ void TfrmOptionsTest::show_fillsEveryControl() {
         state.includeFolders = flags;
         state.iniciarConWindows = flags;
         state.chkForUpdates = flags;
+        state.autoTidy = flags;
         state.mesesEnLog = 14;
     });
     TfrmMain& window = s.f.startShown();
@@ -206,6 +212,7 @@ void TfrmOptionsTest::show_fillsEveryControl() {
         QCOMPARE(dialog.chkFolders->isChecked(), flags);
         QCOMPARE(dialog.chkLaunchWithWindows->isChecked(), flags);
         QCOMPARE(dialog.chkUpdates->isChecked(), flags);
+        QCOMPARE(dialog.chkAutoTidy->isChecked(), flags);
         QCOMPARE(dialog.txtMonthLog->text(), u"14"_s);
         dialog.cmdCancel->click();
     });
@@ -223,6 +230,7 @@ void TfrmOptionsTest::ok_storesEveryControlAndSaves() {
         clickIndicator(dialog.chkFolders);
         dialog.cmbRemindMode->setCurrentIndex(reminder::FirstOfMonth);
         clickIndicator(dialog.chkUpdates);
+        clickIndicator(dialog.chkAutoTidy);
         dialog.txtMonthLog->setText(u"24"_s);
         QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
         QVERIFY(dialog.confirmed);
@@ -239,6 +247,7 @@ void TfrmOptionsTest::ok_storesEveryControlAndSaves() {
         QCOMPARE(state->opcionRecordatorio, reminder::FirstOfMonth);
         QVERIFY(!state->iniciarConWindows);
         QVERIFY(state->chkForUpdates);
+        QVERIFY(state->autoTidy);
         QCOMPARE(state->mesesEnLog, 24);
     }
 }
