@@ -1,6 +1,7 @@
 #include "engine/asciicase.h"
 #include "platform/shellinfo.h"
 #include "platform/trash.h"
+#include "scanner/taskmanager.h"
 #include "storage/localedatetime.h"
 #include "ui/cleaneditemsmodel.h"
 #include "ui/cleaneditemsview.h"
@@ -8,9 +9,11 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -169,6 +172,7 @@ private Q_SLOTS:
     void rowButtons_followTheSelection();
     void openFolder_opensItOrNamesAMissingOne();
     void restore_archivedMovedRecycledAndDeleted();
+    void undo_bringsTheRunBackAndItsRecordsSayReturned();
     void columnWidths_followTheList();
 };
 
@@ -185,6 +189,8 @@ void BrowserTest::controls_asDesigned() {
              u"Opens destination folder in a new file manager window"_s);
     QCOMPARE(find<QPushButton>(window, "cmdRestore")->text(), u"&Restore to Desktop"_s);
     QCOMPARE(find<QPushButton>(window, "cmdRestore")->toolTip(), u"Move back to desktop"_s);
+    QCOMPARE(find<QPushButton>(window, "cmdUndo")->text(), u"&Undo this cleaning"_s);
+    QVERIFY(!find<QPushButton>(window, "cmdUndo")->isEnabled());
     QCOMPARE(find<QPushButton>(window, "cmdShowMore")->text(),
              u"Showing first 50 items, click here to show all"_s);
     QVERIFY(find<QPushButton>(window, "cmdShowMore")->font().bold());
@@ -623,6 +629,89 @@ void BrowserTest::restore_archivedMovedRecycledAndDeleted() {
     QVERIFY(find<QTabWidget>(window, "mainPageControl")->isEnabled());
     // A restore does not refill the browser.
     QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->selectedRowsInOrder().size(), 4);
+}
+
+// Undo from the button (declined) and from the list's menu: the run's archived and moved items
+// come back, its deleted one is named as gone, another run stays cleaned; the records say
+// "Returned" and are neither restored nor undone again.
+void BrowserTest::undo_bringsTheRunBackAndItsRecordsSayReturned() {
+    WindowFixture f;
+    const QString archive = f.root() + u"/Archive/day"_s;
+    const QString target = f.root() + u"/Target"_s;
+    QVERIFY(QDir().mkpath(archive));
+    QVERIFY(QDir().mkpath(target + u"/moved"_s));
+    WindowFixture::write(archive + u"/archived.txt"_s, "archived");
+    WindowFixture::write(archive + u"/other.txt"_s, "other");
+    WindowFixture::write(target + u"/moved/inside.txt"_s, "inside");
+    writeLog(f, {{u"archived.txt"_s, actions::Archive, archive, march7, 1},
+                 {u"moved"_s, actions::MoveToFolder, target, march7, 1},
+                 {u"deleted.txt"_s, actions::Delete, {}, march7, 1},
+                 {u"other.txt"_s, actions::Archive, archive, march7, 2}});
+    TfrmMain& window = openBrowser(f);
+    auto* list = find<CleanedItemsView>(window, "lvCleaned");
+    auto* undo = find<QPushButton>(window, "cmdUndo");
+    selectRows(window, {rowNamed(window, u"deleted.txt"_s)});
+    // A deleted record's run still has items to bring back.
+    QVERIFY(undo->isEnabled());
+
+    f.prompts.answers = {false};
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(f.prompts.questions,
+             QStringList{u"2 items will come back to the desktop, 1 was deleted and cannot."_s});
+    QVERIFY(f.prompts.messages.isEmpty());
+    QVERIFY(WindowFixture::entries(f.desktop()).isEmpty());
+    QVERIFY(f.tray.balloons.isEmpty());
+
+    // The list's menu, on the record under the pointer.
+    const QRect place = list->visualRect(list->model()->index(rowNamed(window, u"moved"_s), 0));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, place.center(),
+                                list->viewport()->mapToGlobal(place.center()));
+    QApplication::sendEvent(list->viewport(), &menuEvent);
+    auto* menu = find<QMenu>(window, "popUpCleaned");
+    QTRY_VERIFY(menu->isVisible());
+    QAction* entry = menu->findChild<QAction*>(u"mnuUndo"_s);
+    QVERIFY(entry != nullptr);
+    QCOMPARE(entry->text(), u"&Undo this cleaning"_s);
+    QVERIFY(entry->isEnabled());
+    menu->hide();
+    entry->trigger();
+    QCOMPARE(f.prompts.questions.size(), 2);
+    QCOMPARE(WindowFixture::entries(f.desktop()), (QStringList{u"archived.txt"_s, u"moved"_s}));
+    QFile inside(f.desktop(u"moved/inside.txt"_s));
+    QVERIFY(inside.open(QIODevice::ReadOnly));
+    QCOMPARE(inside.readAll(), QByteArray("inside"));
+    // Moved back, not copied; the other run stays where it went.
+    QCOMPARE(WindowFixture::entries(archive), QStringList{u"other.txt"_s});
+    QVERIFY(WindowFixture::entries(target).isEmpty());
+    QCOMPARE(f.prompts.messages.size(), 1);
+    QVERIFY2(
+        f.prompts.messages.first().startsWith(u"Undo finished: 2 items back on the desktop."_s),
+        qPrintable(f.prompts.messages.first()));
+    QCOMPARE(f.tray.balloons.last().title, u"Moravel brought 2 items back to the desktop"_s);
+    // The desktop's list knows them again.
+    QCOMPARE(cleaningTab(window).plan().taskCount(), 2);
+
+    const QStringList actionsShown = columnTexts(window, Column::Action);
+    QCOMPARE(actionsShown[rowNamed(window, u"archived.txt"_s)], u"Returned"_s);
+    QCOMPARE(actionsShown[rowNamed(window, u"moved"_s)], u"Returned"_s);
+    QVERIFY(actionsShown[rowNamed(window, u"deleted.txt"_s)] != u"Returned"_s);
+    QVERIFY(actionsShown[rowNamed(window, u"other.txt"_s)] != u"Returned"_s);
+    selectRows(window, {rowNamed(window, u"archived.txt"_s)});
+    QVERIFY(!find<QPushButton>(window, "cmdRestore")->isEnabled());
+    QVERIFY(!undo->isEnabled());
+    selectRows(window, {rowNamed(window, u"other.txt"_s)});
+    QVERIFY(undo->isEnabled());
+
+    // A restore of a returned record and another passes the returned one over.
+    selectRows(window, {rowNamed(window, u"archived.txt"_s), rowNamed(window, u"other.txt"_s)});
+    QVERIFY(find<QPushButton>(window, "cmdRestore")->isEnabled());
+    f.prompts = ScriptedPrompts();
+    QTest::mouseClick(find<QPushButton>(window, "cmdRestore"), Qt::LeftButton);
+    QCOMPARE(WindowFixture::entries(f.desktop()),
+             (QStringList{u"archived.txt"_s, u"moved"_s, u"other.txt"_s}));
+    QCOMPARE(f.prompts.everything().size(), 1);
+    QVERIFY2(!f.prompts.everything().first().contains(u"archived.txt"_s),
+             qPrintable(f.prompts.everything().first()));
 }
 
 void BrowserTest::columnWidths_followTheList() {
