@@ -349,6 +349,8 @@ void BrowserTab::showRun(std::int32_t run) {
     if (m_context.state == nullptr) {
         return;
     }
+    // Every record of the run, whatever the last search was.
+    txtMask->setText(QStringLiteral("*.*"));
     genSearchTree();
     const auto& records = m_context.state->logLines;
     const auto found = std::find_if(records.begin(), records.end(), [run](const auto& record) {

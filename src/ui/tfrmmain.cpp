@@ -367,7 +367,10 @@ void TfrmMain::timerTimer() {
     errorControl ignored;
     m_global->saveConfiguration(ignored);
     if (m_global->autoTidy && !tidyAutomatically()) {
-        resize();
+        // Ended during the run: the timer stays stopped.
+        if (!m_closing) {
+            resize();
+        }
         return;
     }
     if (m_closing) {

@@ -106,6 +106,7 @@ private Q_SLOTS:
     void nothingLeft_theWindowStaysInTheTray();
     void autoTidyOff_onlyReminds();
     void busyWindow_triesAgainAtTheNextTick();
+    void endDuringTheRun_endsWithTheTimerStopped();
     void notificationShow_opensTheBrowserAtTheRun();
     void notificationUndo_bringsTheRunBack();
     void startedRun_isNotifiedWithItsCounts();
@@ -211,6 +212,25 @@ void AutoTidyTest::busyWindow_triesAgainAtTheNextTick() {
     QVERIFY(t.f.prompts.messages.isEmpty());
 }
 
+void AutoTidyTest::endDuringTheRun_endsWithTheTimerStopped() {
+    Tidy t;
+    for (int i = 0; i < 5; ++i) {
+        t.put(u"old%1.txt"_s.arg(i));
+    }
+    TfrmMain& window = t.startInTray();
+    DuringTheCommand during(window, [&] { window.requestEnd(); });
+    window.timerTimer();
+    QVERIFY(during.done());
+    QCOMPARE(t.f.eventLoopEnded, 1);
+    QVERIFY(window.isClosing());
+    QVERIFY(!find<QTimer>(window, "timer")->isActive());
+    QVERIFY(!window.isVisible());
+    QVERIFY(t.f.prompts.messages.isEmpty());
+    // What was done is logged; nothing went missing.
+    QCOMPARE(t.archived().size() + WindowFixture::entries(t.f.desktop()).size(), qsizetype(5));
+    QCOMPARE(window.state().logLines.size(), std::size_t(t.archived().size()));
+}
+
 void AutoTidyTest::notificationShow_opensTheBrowserAtTheRun() {
     Tidy t;
     t.put(u"old.txt"_s);
@@ -220,6 +240,8 @@ void AutoTidyTest::notificationShow_opensTheBrowserAtTheRun() {
     QVERIFY(!window.isVisible());
     const std::int32_t run = window.state().nroOperacion;
     QVERIFY(run != 0);
+    // A search that the run's records do not match is not in the way.
+    find<QLineEdit>(window, "txtMask")->setText(u"nothing*"_s);
 
     Q_EMIT find<Notifier>(window, "notifier")->actionInvoked(7, u"show"_s, run);
     QVERIFY(window.isVisible());
