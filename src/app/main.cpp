@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         break;
     case moravel::SingleInstance::Result::AnotherRuns:
         if (!minimised) {
-            channel.askToShow();
+            channel.askToShow(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
         }
         return 0;
     case moravel::SingleInstance::Result::Unavailable:
@@ -139,7 +139,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     QObject::connect(&channel, &moravel::InstanceChannel::showRequested, &window,
-                     &moravel::TfrmMain::mnuShowClick);
+                     [&window](const QString& activationToken) {
+                         // Qt's Wayland plugin activates the window with the token it finds
+                         // here, which lets the window come to the front as the launcher meant.
+                         if (!activationToken.isEmpty()) {
+                             qputenv("XDG_ACTIVATION_TOKEN", activationToken.toLatin1());
+                         }
+                         window.mnuShowClick();
+                     });
     channel.listen();
     // A signal that arrived while the start-up let events through has ended it already.
     if (window.isClosing()) {

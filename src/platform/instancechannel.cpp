@@ -7,11 +7,16 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace moravel {
 
 namespace {
 
 constexpr char showRequest[] = "show\n";
+constexpr char tokenPrefix[] = "token ";
+// A token is a short printable text; anything else is not passed on.
+constexpr qsizetype longestToken = 4096;
 
 // One channel per set of data files, as there is one lock: named after the data folder, in
 // the runtime folder (sockets do not work in every home folder, NFS ones for instance).
@@ -47,8 +52,17 @@ bool InstanceChannel::listen() {
             // The request is read once the asking copy has gone: it writes and leaves at once.
             // Only the one request is known; anything else is let go.
             const auto answer = [this, socket] {
-                if (socket->readAll().startsWith(showRequest)) {
-                    Q_EMIT showRequested();
+                const QByteArray request = socket->read(longestToken + 64);
+                if (request.startsWith(showRequest)) {
+                    QByteArray token = request.mid(qsizetype(sizeof showRequest) - 1);
+                    token = token.startsWith(tokenPrefix) && token.endsWith('\n')
+                                ? token.mid(qsizetype(sizeof tokenPrefix) - 1).chopped(1)
+                                : QByteArray();
+                    const bool printable = std::all_of(token.begin(), token.end(),
+                                                       [](char c) { return c > ' ' && c < 0x7f; });
+                    Q_EMIT showRequested(printable && token.size() <= longestToken
+                                             ? QString::fromLatin1(token)
+                                             : QString());
                 }
                 socket->deleteLater();
             };
@@ -62,13 +76,17 @@ bool InstanceChannel::listen() {
     return true;
 }
 
-bool InstanceChannel::askToShow(int timeoutMs) const {
+bool InstanceChannel::askToShow(const QString& activationToken, int timeoutMs) const {
     QLocalSocket socket;
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(timeoutMs)) {
         return false;
     }
-    socket.write(showRequest);
+    QByteArray request = showRequest;
+    if (!activationToken.isEmpty()) {
+        request += tokenPrefix + activationToken.toLatin1() + '\n';
+    }
+    socket.write(request);
     const bool sent = socket.waitForBytesWritten(timeoutMs);
     socket.disconnectFromServer();
     return sent;

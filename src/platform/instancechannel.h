@@ -23,14 +23,17 @@ public:
     // caller holds the lock). False when it cannot; the program then works without it.
     bool listen();
     // For a later copy: asks the first copy to show its window, waiting at most `timeoutMs`.
-    // False when no copy answers.
-    bool askToShow(int timeoutMs = 1000) const;
+    // `activationToken` is the token the launcher gave this start (XDG_ACTIVATION_TOKEN): on
+    // Wayland, only a window activated with it may come to the front. False when no copy
+    // answers.
+    bool askToShow(const QString& activationToken = {}, int timeoutMs = 1000) const;
 
     QString name() const { return m_name; }
 
 Q_SIGNALS:
-    // A later start asked for the window.
-    void showRequested();
+    // A later start asked for the window, handing on its launcher's activation token (empty
+    // when it had none).
+    void showRequested(const QString& activationToken);
 
 private:
     QString m_name;

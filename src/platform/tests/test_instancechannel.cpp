@@ -26,7 +26,31 @@ private Q_SLOTS:
 
         QTemporaryDir otherData;
         const InstanceChannel other(otherData.path(), runtime.path());
-        QVERIFY(!other.askToShow(200));
+        QVERIFY(!other.askToShow({}, 200));
+    }
+
+    // On Wayland a window comes to the front only with the token its launcher gave: the later
+    // start hands its own on. A token that is no printable text is not passed on.
+    void laterStart_handsOnItsActivationToken_data() {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("handedOn");
+        QTest::newRow("none") << QString() << QString();
+        QTest::newRow("a launcher's")
+            << QStringLiteral("kwin-123_abc:4") << QStringLiteral("kwin-123_abc:4");
+        QTest::newRow("with a space") << QStringLiteral("a b") << QString();
+        QTest::newRow("too long") << QString(5000, u'x') << QString();
+    }
+    void laterStart_handsOnItsActivationToken() {
+        QFETCH(QString, token);
+        QFETCH(QString, handedOn);
+        QTemporaryDir runtime;
+        QTemporaryDir data;
+        InstanceChannel first(data.path(), runtime.path());
+        QVERIFY(first.listen());
+        QSignalSpy shown(&first, &InstanceChannel::showRequested);
+        QVERIFY(InstanceChannel(data.path(), runtime.path()).askToShow(token));
+        QVERIFY(shown.wait(5000));
+        QCOMPARE(shown.first().first().toString(), handedOn);
     }
 
     void channelOfACrashedCopy_isTakenOver() {
