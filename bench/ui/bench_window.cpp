@@ -14,7 +14,8 @@
 // one day, the list sorted by name and painted once, against reading the same log file.
 // BM_PeakMemory (goal: under 150 MB): the real `moravel` started on the same home under
 // /usr/bin/time -v, ended with SIGTERM once its memory stopped growing; the figure is time's
-// "Maximum resident set size".
+// "Maximum resident set size". BM_PeakMemoryMillionRecords (goal: under 200 MB): the same with
+// a log of 1,000,000 records.
 
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
@@ -497,8 +498,9 @@ qint64 childOf(qint64 pid) {
     return ok ? child : -1;
 }
 
-void BM_PeakMemory(benchmark::State& state) {
-    const Workload& workload = fullWorkload();
+// The peak memory of the real `moravel` started on the home of `workload`.
+void measurePeakMemory(benchmark::State& state, const Workload& workload, const char* name,
+                       double goalMegabytes) {
     if (!QFile::exists(QStringLiteral("/usr/bin/time"))) {
         state.SkipWithError("/usr/bin/time is not installed");
         return;
@@ -550,9 +552,24 @@ void BM_PeakMemory(benchmark::State& state) {
         state.SetIterationTime(1);
     }
     state.counters["max_rss_MB"] = megabytes;
-    report("BM_PeakMemory", "peak memory in MB < 150", megabytes, megabytes < 150);
+    const std::string goal = "peak memory in MB < " + std::to_string(int(goalMegabytes));
+    report(name, goal.c_str(), megabytes, megabytes < goalMegabytes);
+}
+
+void BM_PeakMemory(benchmark::State& state) {
+    measurePeakMemory(state, fullWorkload(), "BM_PeakMemory", 150);
 }
 BENCHMARK(BM_PeakMemory)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A person who has used Moravel daily for years: a log of a million records.
+void BM_PeakMemoryMillionRecords(benchmark::State& state) {
+    const Workload workload(1000000);
+    measurePeakMemory(state, workload, "BM_PeakMemoryMillionRecords", 200);
+}
+BENCHMARK(BM_PeakMemoryMillionRecords)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
