@@ -6,6 +6,8 @@
 // log, scan, list, tray, title) and shown until its first paint, against the core's own
 // start-up work: loading the configuration and the log, then the scan and plan.
 // In each iteration both sides are timed, taking turns at going first.
+// BM_StartupToFirstPaintMillionRecords (goal: ratio at most 1.5): the same with a log of
+// 1,000,000 records.
 // BM_GenSearchTree (goal: ratio at most 0.3): genSearchTree, the browser's date tree rebuilt
 // from a log of 100,000 records over 1,000 days, its latest day selected and its list filled,
 // against reading the same log file (readLog). The paint of the tree and the list afterwards is
@@ -315,8 +317,7 @@ const Workload& fullWorkload() {
     return workload;
 }
 
-void BM_StartupToFirstPaint(benchmark::State& state) {
-    const Workload& workload = fullWorkload();
+void measureStartup(benchmark::State& state, const Workload& workload, const char* name) {
     WindowWorld world(workload);
     double ours = 0;
     double baseline = 0;
@@ -366,10 +367,23 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
     state.counters["window_ms"] = 1000 * ours / turn;
     state.counters["core_ms"] = 1000 * baseline / turn;
     state.counters["ratio"] = ratio;
-    report("BM_StartupToFirstPaint", "start-up to first paint <= 1.5 x the core's start-up", ratio,
-           ratio <= 1.5);
+    report(name, "start-up to first paint <= 1.5 x the core's start-up", ratio, ratio <= 1.5);
+}
+
+void BM_StartupToFirstPaint(benchmark::State& state) {
+    measureStartup(state, fullWorkload(), "BM_StartupToFirstPaint");
 }
 BENCHMARK(BM_StartupToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The same with a log of a million records.
+void BM_StartupToFirstPaintMillionRecords(benchmark::State& state) {
+    static const Workload workload(1000000);
+    measureStartup(state, workload, "BM_StartupToFirstPaintMillionRecords");
+}
+BENCHMARK(BM_StartupToFirstPaintMillionRecords)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
 
 // Reads the workload's log file into a state of its own, as the start-up does.
 double readLogSeconds(const Workload& workload, std::size_t& records) {
