@@ -1,4 +1,6 @@
 #include "engine/asciicase.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/shellinfo.h"
 #include "platform/trash.h"
 #include "storage/localedatetime.h"
