@@ -32,6 +32,8 @@ ReportListView::ReportListView(QWidget* parent) : QTreeView(parent) {
 void ReportListView::setReportModel(ReportModel* model) {
     m_model = model;
     setModel(model);
+    // The headers' texts count in the widths: measure again with this model's.
+    m_fits.clear();
 }
 
 void ReportListView::sortBy(int column, int direction) {
