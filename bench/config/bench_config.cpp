@@ -3,6 +3,8 @@
 // against the goal (under 50 ms each) and the ratios to the baselines at the end.
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 #include "platform/prompts.h"
 #include "storage/atomicfile.h"
@@ -89,7 +91,8 @@ void BM_loadConfiguration(benchmark::State& state) {
     for (auto _ : state) {
         global loaded(f.locations, f.clock);
         errorControl error;
-        if (loaded.loadConfiguration(error, f.prompts) != 0 || loaded.rules.size() != 1000) {
+        if (loaded.loadConfiguration(error, f.prompts) != ConfigLoad::Read ||
+            loaded.rules.size() != 1000) {
             state.SkipWithError("load failed");
         }
         benchmark::DoNotOptimize(loaded.ignoreList.size());

@@ -7,6 +7,8 @@
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
 #include "executor/undo.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 #include "platform/prompts.h"
 #include "platform/shelloperations.h"

@@ -13,6 +13,8 @@
 
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 #include "storage/global.h"
 #include "storage/linereader.h"

@@ -6,6 +6,8 @@
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
 #include "engine/rule.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 #include "platform/shellinfo.h"
 #include "scanner/taskmanager.h"

@@ -22,6 +22,8 @@
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
 #include "engine/rule.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 #include "platform/prompts.h"
 #include "platform/shellinfo.h"
@@ -163,7 +165,7 @@ private:
         }
         global state(locations, clock);
         errorControl error;
-        if (state.loadConfiguration(error, prompts) != 0) {
+        if (state.loadConfiguration(error, prompts) != ConfigLoad::Read) {
             qFatal("the configuration does not load: %s", qPrintable(error.message));
         }
         state.rules.clear();

@@ -5,26 +5,9 @@
 
 #include <QTextStream>
 
-#include <csignal>
-#include <iterator>
-
 namespace moravel {
 
 namespace {
-
-volatile std::sig_atomic_t interrupted = 0;
-volatile std::sig_atomic_t terminated = 0;
-
-constexpr int caughtSignals[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction previousHandlers[std::size(caughtSignals)]{};
-
-extern "C" void onSignal(int signal) {
-    if (signal == SIGINT) {
-        interrupted = 1;
-    } else {
-        terminated = 1;
-    }
-}
 
 constexpr int barCells = 30;
 
@@ -35,27 +18,15 @@ TerminalProgress::TerminalProgress(QTextStream& err, bool drawBar)
 
 TerminalProgress::~TerminalProgress() {
     clearLine();
-    if (m_handlersInstalled) {
-        for (std::size_t i = 0; i < std::size(caughtSignals); ++i) {
-            ::sigaction(caughtSignals[i], &previousHandlers[i], nullptr);
-        }
-    }
 }
 
 void TerminalProgress::show() {
-    interrupted = 0;
-    if (!m_handlersInstalled) {
-        struct sigaction action {};
-        action.sa_handler = onSignal;
-        sigemptyset(&action.sa_mask);
-        // A question being read when Ctrl-C comes goes on being read.
-        action.sa_flags = SA_RESTART;
-        terminated = 0;
-        m_handlersInstalled = true;
-        for (std::size_t i = 0; i < std::size(caughtSignals); ++i) {
-            ::sigaction(caughtSignals[i], &action, &previousHandlers[i]);
-        }
+    if (m_signals == nullptr) {
+        // Handled with restarting reads: a question being read when Ctrl-C comes goes on being
+        // read.
+        m_signals = std::make_unique<TerminationSignals>(TerminationSignals::Delivery::Polled);
     }
+    m_signals->clearInterrupted();
 }
 
 void TerminalProgress::hide() {
@@ -79,15 +50,17 @@ void TerminalProgress::setProgress(int position, int total) {
 }
 
 bool TerminalProgress::cancelPressed() const {
-    return interrupted != 0;
+    return m_signals != nullptr && m_signals->interrupted();
 }
 
 void TerminalProgress::clearCancel() {
-    interrupted = 0;
+    if (m_signals != nullptr) {
+        m_signals->clearInterrupted();
+    }
 }
 
 bool TerminalProgress::mustStop() const {
-    return terminated != 0;
+    return m_signals != nullptr && m_signals->terminated();
 }
 
 void TerminalProgress::clearLine() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/prompts.h"
+#include "platform/terminationsignals.h"
+
+#include <memory>
 
 class QTextStream;
 
@@ -33,7 +36,7 @@ public:
 private:
     QTextStream& m_err;
     bool m_drawBar;
-    bool m_handlersInstalled = false;
+    std::unique_ptr<TerminationSignals> m_signals; // from the first show() on
     qsizetype m_barWidth = 0;
 };
 

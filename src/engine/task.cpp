@@ -1,7 +1,5 @@
 #include "engine/task.h"
 
-#include "engine/maskmatcher.h"
-
 #include <QFile>
 
 #include <sys/stat.h>
@@ -21,10 +19,6 @@ EntryIdentity EntryIdentity::of(const struct stat& status) {
 
 QByteArray task::nativePath() const {
     return QFile::encodeName(sourceFolder) + '/' + nameBytes;
-}
-
-bool task::isShortcut() const {
-    return matchesMask(name, QStringLiteral("*.lnk"));
 }
 
 } // namespace moravel

@@ -56,7 +56,6 @@ public:
     QString fullPath() const { return sourceFolder + u'/' + name; }
     // The item's path as the file system takes it: every file operation goes there.
     QByteArray nativePath() const;
-    bool isShortcut() const;
 };
 
 } // namespace moravel

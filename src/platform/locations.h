@@ -44,21 +44,4 @@ QString desktopFolder(const Locations& locations, bool common);
 // ~/.local/share yet. Failures are left to whoever uses the folder next.
 void makeOwnerOnlyFolders(const QString& folder);
 
-// Folders given by the caller; tests use it to give the shared desktop a folder of its own.
-class FixedLocations final : public Locations {
-public:
-    QString userDesktop;
-    QString commonDesktop;
-    QString data;
-    QString documents;
-    QString startup;
-
-    QString desktopFolder(bool common) const override {
-        return common ? commonDesktop : userDesktop;
-    }
-    QString dataFolder() const override { return data; }
-    QString documentsFolder() const override { return documents; }
-    QString startupFolder() const override { return startup; }
-};
-
 } // namespace moravel

@@ -763,25 +763,25 @@ template <typename List, typename Value> bool holds(const List& list, const Valu
 
 // ---- global ---------------------------------------------------------------------------------
 
-int global::loadConfiguration(errorControl& error, Prompts& prompts) {
+ConfigLoad global::loadConfiguration(errorControl& error, Prompts& prompts) {
     versionCode = ownVersionCode;
     chkForUpdates = true;
 
     QString folder;
     if (!findDataFolder(m_locations, folder, error)) {
-        return 1;
+        return ConfigLoad::Failed;
     }
     migrateLegacyFile(folder, prompts);
     const QString path = dataFile(folder, configFileName);
     if (!QFileInfo::exists(path)) {
-        return 2;
+        return ConfigLoad::NoFileYet;
     }
     // Taken before the read: a change made while reading then shows at the next save.
     auto baseline = std::make_shared<ConfigBaseline>();
     baseline->file = identityOf(path);
     QDomDocument document;
     if (!readDocument(path, document, error)) {
-        return 1;
+        return ConfigLoad::Failed;
     }
     applyDocument(*this, document, *baseline);
     noteKeptValues(*this, *baseline);
@@ -802,7 +802,7 @@ int global::loadConfiguration(errorControl& error, Prompts& prompts) {
     // What the file held, as this state holds it now: a later save writes what changed since.
     baseline->image = imageOf(*this, baseline.get());
     m_configBaseline = std::move(baseline);
-    return 0;
+    return ConfigLoad::Read;
 }
 
 bool global::mergeChangedConfiguration(const QString& path, errorControl& error) {

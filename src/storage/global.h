@@ -46,6 +46,9 @@ QString reminderOptionName(ReminderOption option);
 // A new installation id from 100 to 1,000,000,099.
 std::int32_t newUniqueId();
 
+// How reading the configuration file went.
+enum class ConfigLoad : std::uint8_t { Read, Failed, NoFileYet };
+
 // The application state: every setting, the rules, the ignore list and the cleaning log in
 // memory. The folders and the clock it works with are handed in by the program's main().
 class global {
@@ -58,7 +61,6 @@ public:
     const Locations& locations() const { return m_locations; }
     const Clock& clock() const { return m_clock; }
 
-    bool firstInstance = false;
     DateFolderFormat reglaCreacionCarpeta = 0;
     QString rutaRepositorio;
     QString currentArchiveFolder;
@@ -72,6 +74,8 @@ public:
     DateTimeValue nextReminder = 0;
     bool startAborted = false;
     bool includeFolders = false;
+    // Read and written only to keep the file's shape: nothing asks these choices any more, but
+    // a file written with them keeps their values.
     std::uint8_t shortcutChoice = 0;
     std::uint8_t folderChoice = 0;
     std::uint8_t bigFileChoice = 0;
@@ -86,9 +90,9 @@ public:
     rule& newRule();
     void addIgnored(const QString& name);
 
-    // Configuration file "cfg.mvk" in the data folder: 0 read, 1 failed (message in `error`),
-    // 2 no file yet. `prompts` shows a log read failure and the migration's copy errors.
-    int loadConfiguration(errorControl& error, Prompts& prompts);
+    // Configuration file "cfg.mvk" in the data folder: read, failed (message in `error`) or no
+    // file yet. `prompts` shows a log read failure and the migration's copy errors.
+    ConfigLoad loadConfiguration(errorControl& error, Prompts& prompts);
     // Writes the state to the file. When the file changed on disk since this state last read
     // or wrote it (a hand edit, another Moravel), it is read again first and what changed here
     // goes on top of it: settings changed here win, the others take the file's values; rules and

@@ -52,7 +52,6 @@ bool LineReader::next(QByteArrayView& line, QByteArrayView& lineEnd) {
             }
             if (m_skipping || end - begin > m_longestLine) {
                 m_skipping = false;
-                ++m_overlong;
                 continue;
             }
             line = QByteArrayView(data + begin, end - begin);
@@ -69,7 +68,6 @@ bool LineReader::next(QByteArrayView& line, QByteArrayView& lineEnd) {
         if (m_atEnd) {
             if (m_skipping) {
                 m_skipping = false;
-                ++m_overlong;
                 return false;
             }
             if (m_begin == m_end) {

@@ -21,8 +21,6 @@ public:
 
     // A read failed: the lines so far are all there is.
     bool failed() const { return m_failed; }
-    // How many lines were too long and passed over.
-    qsizetype overlongLines() const { return m_overlong; }
 
 private:
     bool fill();
@@ -36,7 +34,6 @@ private:
     bool m_atEnd = false;
     bool m_failed = false;
     bool m_skipping = false; // inside a line that is too long
-    qsizetype m_overlong = 0;
 };
 
 } // namespace moravel

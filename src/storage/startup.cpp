@@ -12,10 +12,7 @@
 
 namespace moravel {
 
-namespace {
-constexpr int loaded = 0;
-constexpr int noConfigurationYet = 2;
-} // namespace
+namespace {} // namespace
 
 QString homeFolderProblem() {
     const QByteArray home = qgetenv("HOME");
@@ -33,8 +30,8 @@ QString homeFolderProblem() {
 StartupOutcome loadOrCreateConfiguration(global& state, Prompts& prompts) {
     StartupOutcome outcome;
     errorControl error;
-    int result = state.loadConfiguration(error, prompts);
-    if (result == noConfigurationYet) {
+    ConfigLoad result = state.loadConfiguration(error, prompts);
+    if (result == ConfigLoad::NoFileYet) {
         if (!createDefaultConfiguration(state.locations(), state.clock(), prompts)) {
             // Some of its failures show no message of their own; never end without one.
             outcome.message = configtexts::firstRunFailed(state.locations().dataFolder());
@@ -44,7 +41,7 @@ StartupOutcome loadOrCreateConfiguration(global& state, Prompts& prompts) {
         error = {};
         result = state.loadConfiguration(error, prompts);
     }
-    if (result != loaded) {
+    if (result != ConfigLoad::Read) {
         outcome.message = configtexts::configurationReadError() + error.message;
         return outcome;
     }

@@ -11,12 +11,13 @@ class CleanedItemsView final : public ReportListView {
 public:
     explicit CleanedItemsView(QWidget* parent = nullptr);
 
-    // The column widths as shares of the list's client width: half for the name, three tenths
-    // for the type, a tenth each for the action and the date (`resizeLogLv`).
+    // The column widths for the list's client width (`resizeLogLv`): the action and the
+    // cleaning date as wide as their widest text, the rest to the name and the type, five parts
+    // to three.
     void resizeLogLv();
 
 protected:
-    void fitColumns() override { resizeLogLv(); }
+    QList<ColumnFit> measureColumns() const override;
 };
 
 } // namespace moravel

@@ -1,15 +1,49 @@
 #include "ui/desktopcontentsview.h"
 
-#include <QContextMenuEvent>
-#include <QKeyEvent>
+#include "engine/actionkind.h"
+#include "engine/datetimevalue.h"
+#include "scanner/formatsize.h"
+#include "scanner/listtexts.h"
+#include "storage/localedatetime.h"
+#include "ui/desktopcontentsmodel.h"
 
-#include <array>
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QKeyEvent>
+#include <QTime>
 
 namespace moravel {
 
 namespace {
-// Shares of the client width, in seventieths, of columns 0 to 6; together 69/70.
-constexpr std::array<int, 7> columnShares{15, 10, 4, 8, 5, 10, 17};
+// Every text a date column can show at its widest: each month, each weekday, two-digit days
+// and hours, morning and afternoon.
+QStringList widestDateTimes() {
+    QStringList texts;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 22; day <= 28; ++day) {
+            for (const int hour : {10, 22}) {
+                texts.append(
+                    dateTimeText(toDateTimeValue(QDate(2026, month, day), QTime(hour, 58, 58))));
+            }
+        }
+    }
+    return texts;
+}
+
+QStringList widestSizes() {
+    // A size is at most 1024 of a unit before the next unit takes over; gigabytes go on.
+    return {formatSize(std::int64_t{1024} << 10), formatSize(std::int64_t{1024} << 20),
+            formatSize(std::int64_t{9999} << 30), listtexts::folderSize()};
+}
+
+QStringList actionNames() {
+    QStringList texts;
+    for (const ActionKind action : {actions::Leave, actions::Archive, actions::MoveToFolder,
+                                    actions::Recycle, actions::Delete, actions::Ask}) {
+        texts.append(actionName(action));
+    }
+    return texts;
+}
 } // namespace
 
 DesktopContentsView::DesktopContentsView(QWidget* parent) : ReportListView(parent) {
@@ -17,7 +51,23 @@ DesktopContentsView::DesktopContentsView(QWidget* parent) : ReportListView(paren
 }
 
 void DesktopContentsView::resizeCols() {
-    setColumnShares(columnShares, 70);
+    fitColumns();
+}
+
+QList<ReportListView::ColumnFit> DesktopContentsView::measureColumns() const {
+    using Column = DesktopContentsModel::Column;
+    QList<ColumnFit> fits(Column::ColumnCount);
+    // The names, types and destinations share what is left as the design's columns did.
+    fits[Column::Name].share = 15;
+    fits[Column::Type].share = 10;
+    fits[Column::Destination].share = 17;
+    fits[Column::Size].width = widthOfTexts(Column::Size, widestSizes(), false, false);
+    fits[Column::Modified].width = widthOfTexts(Column::Modified, widestDateTimes(), false, false);
+    fits[Column::Desktop].width = widthOfTexts(
+        Column::Desktop, {listtexts::publicDesktop(), listtexts::userDesktop()}, false, false);
+    // The chosen actions show bold, all with their picture.
+    fits[Column::Action].width = widthOfTexts(Column::Action, actionNames(), true, true);
+    return fits;
 }
 
 void DesktopContentsView::contextMenuEvent(QContextMenuEvent* event) {

@@ -12,17 +12,17 @@ class DesktopContentsView final : public ReportListView {
 public:
     explicit DesktopContentsView(QWidget* parent = nullptr);
 
-    // The column widths as shares of the list's client width (`resizeCols`).
+    // The column widths for the list's client width (`resizeCols`): the size, date, desktop and
+    // action columns as wide as their widest text, the rest for the names, types and
+    // destinations.
     void resizeCols();
-
-protected:
-    void fitColumns() override { resizeCols(); }
 
 Q_SIGNALS:
     // The user asked for the popup menu at `globalPos`.
     void popupWanted(const QPoint& globalPos);
 
 protected:
+    QList<ColumnFit> measureColumns() const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

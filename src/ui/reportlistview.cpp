@@ -2,7 +2,10 @@
 
 #include "ui/reportmodel.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -29,6 +32,8 @@ ReportListView::ReportListView(QWidget* parent) : QTreeView(parent) {
 void ReportListView::setReportModel(ReportModel* model) {
     m_model = model;
     setModel(model);
+    // The headers' texts count in the widths: measure again with this model's.
+    m_fits.clear();
 }
 
 void ReportListView::sortBy(int column, int direction) {
@@ -45,10 +50,65 @@ void ReportListView::columnClick(int column) {
     sortBy(column, column == m_sortColumn ? -m_sortDirection : m_sortDirection);
 }
 
-void ReportListView::setColumnShares(std::span<const int> shares, int whole) {
-    const int width = viewport()->width();
-    for (std::size_t column = 0; column < shares.size(); ++column) {
-        header()->resizeSection(static_cast<int>(column), width * shares[column] / whole);
+int ReportListView::widthOfTexts(int column, const QStringList& texts, bool bold,
+                                 bool decorated) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.font.setBold(bold);
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    if (decorated) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+    }
+    int widest = header()->sectionSizeHint(column);
+    for (const QString& text : texts) {
+        option.text = text;
+        widest = std::max(
+            widest, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, this).width());
+    }
+    return widest;
+}
+
+void ReportListView::fitColumns() {
+    if (m_fits.isEmpty()) {
+        m_fits = measureColumns();
+    }
+    QHeaderView* columns = header();
+    int left = viewport()->width();
+    int shares = 0;
+    for (int column = 0; column < m_fits.size(); ++column) {
+        if (columns->isSectionHidden(column)) {
+            continue;
+        }
+        if (m_fits[column].width > 0) {
+            left -= m_fits[column].width;
+        } else {
+            shares += m_fits[column].share;
+        }
+    }
+    left = std::max(left, 0);
+    int lastStretched = -1;
+    int given = 0;
+    for (int column = 0; column < m_fits.size(); ++column) {
+        if (columns->isSectionHidden(column)) {
+            continue;
+        }
+        const ColumnFit& fit = m_fits[column];
+        if (fit.width > 0) {
+            columns->resizeSection(column, fit.width);
+            continue;
+        }
+        const int width = shares > 0 ? left * fit.share / shares : 0;
+        // A name column never becomes narrower than its header.
+        columns->resizeSection(column, std::max(width, columns->sectionSizeHint(column)));
+        given += width;
+        lastStretched = column;
+    }
+    // What the division dropped goes to the last of the name columns, so the list is filled.
+    if (lastStretched >= 0 && given < left) {
+        columns->resizeSection(lastStretched,
+                               std::max(columns->sectionSize(lastStretched) + left - given,
+                                        columns->sectionSizeHint(lastStretched)));
     }
 }
 
@@ -69,6 +129,35 @@ QList<int> ReportListView::selectedRowsInOrder() const {
 void ReportListView::resizeEvent(QResizeEvent* event) {
     QTreeView::resizeEvent(event);
     fitColumns();
+}
+
+void ReportListView::changeEvent(QEvent* event) {
+    QTreeView::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LocaleChange:
+        m_fits.clear();
+        fitColumns();
+        break;
+    default:
+        break;
+    }
+}
+
+void ReportListView::paintEvent(QPaintEvent* event) {
+    QTreeView::paintEvent(event);
+    // With no row there is no current row to draw the focus on: the frame goes round the
+    // whole client area instead, so a keyboard user sees where the focus is.
+    if (hasFocus() && (model() == nullptr || model()->rowCount(rootIndex()) == 0)) {
+        QPainter painter(viewport());
+        QStyleOptionFocusRect option;
+        option.initFrom(viewport());
+        option.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+        option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+        option.backgroundColor = palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }
 
 } // namespace moravel

@@ -3,8 +3,6 @@
 #include <QList>
 #include <QTreeView>
 
-#include <span>
-
 namespace moravel {
 
 class ReportModel;
@@ -35,15 +33,34 @@ public:
     // A click on the header of `column`.
     void columnClick(int column);
 
+    // Sets the column widths for the list's client width: the columns whose texts have a known
+    // width get that width, the rest of the width goes to the others. Runs whenever the list is
+    // resized.
+    void fitColumns();
+
 protected:
-    // Sets the column widths for the list's client width; runs whenever the list is resized.
-    virtual void fitColumns() {}
-    // Sets the column widths to shares of the client width: `shares[i]` / `whole` for column i.
-    void setColumnShares(std::span<const int> shares, int whole);
+    // How a column takes its width: `width` > 0 is the width its widest text needs; otherwise
+    // the column takes `share` parts of the width the fixed columns leave.
+    struct ColumnFit {
+        int width = 0;
+        int share = 0;
+    };
+    // The fit of each column, measured in the list's font; asked again when the font, the style
+    // or the locale changes.
+    virtual QList<ColumnFit> measureColumns() const { return {}; }
+    // The width a cell of `column` needs to show the widest of `texts` whole, in the list's font
+    // (bold when `bold`), with room for a picture when `decorated`, and never narrower than the
+    // column's header.
+    int widthOfTexts(int column, const QStringList& texts, bool bold, bool decorated) const;
+
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // An empty list still shows that it has the focus.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     ReportModel* m_model = nullptr;
+    QList<ColumnFit> m_fits; // measured once per font, style and locale
     int m_sortColumn = 0;
     int m_sortDirection = 1;
 };

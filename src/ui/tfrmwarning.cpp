@@ -59,8 +59,11 @@ void TfrmWarning::setLines(const QList<SummaryLine>& lines) {
     bool first = true;
     for (const SummaryLine& line : lines) {
         QTextCharFormat format;
-        format.setForeground(line.colour == SummaryLine::Colour::Red ? QColor(Qt::red)
-                                                                     : QColor(Qt::black));
+        // Only the red of what cannot be undone is fixed; the other lines take the text colour
+        // of the palette in force when they are drawn, so a dark theme shows them light.
+        if (line.colour == SummaryLine::Colour::Red) {
+            format.setForeground(QColor(Qt::red));
+        }
         format.setFontWeight(line.bold ? QFont::Bold : QFont::Normal);
         if (!first) {
             cursor.insertBlock(QTextBlockFormat(), format);

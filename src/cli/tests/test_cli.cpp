@@ -3,6 +3,8 @@
 #include "cli/terminalprompts.h"
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 #include "storage/global.h"
 

@@ -2,6 +2,8 @@
 #include "cli/command.h"
 #include "cli/terminalprompts.h"
 #include "engine/clock.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "engine/clock.h"
 #include "engine/datetimevalue.h"
+#include "fixedclock.h"
 
 #include <QTest>
 

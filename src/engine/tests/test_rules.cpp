@@ -2,6 +2,7 @@
 #include "engine/maskmatcher.h"
 #include "engine/rule.h"
 #include "engine/task.h"
+#include "fixedclock.h"
 
 #include <QTest>
 
@@ -92,8 +93,6 @@ private Q_SLOTS:
     void actionName_data();
     void actionName();
     void actionName_unknownLeavesText();
-    void isShortcut_data();
-    void isShortcut();
 };
 
 void tst_rules::conditionHolds_data() {
@@ -385,26 +384,6 @@ void tst_rules::actionName_unknownLeavesText() {
     QCOMPARE(text, u"unchanged"_s);
     QVERIFY(moravel::actionName(4, text));
     QCOMPARE(text, u"Delete"_s);
-}
-
-void tst_rules::isShortcut_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("expected");
-
-    QTest::newRow("lower") << u"Firefox.lnk"_s << true;
-    QTest::newRow("upper") << u"FIREFOX.LNK"_s << true;
-    QTest::newRow("mixed") << u"a.LnK"_s << true;
-    QTest::newRow("only the extension") << u".lnk"_s << true;
-    QTest::newRow("no dot") << u"lnk"_s << false;
-    QTest::newRow("longer extension") << u"a.lnkx"_s << false;
-    QTest::newRow("not last") << u"a.lnk.txt"_s << false;
-    QTest::newRow("desktop entry") << u"firefox.desktop"_s << false;
-}
-
-void tst_rules::isShortcut() {
-    QFETCH(QString, name);
-    QFETCH(bool, expected);
-    QCOMPARE(fileItem(name).isShortcut(), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_rules)

@@ -2,6 +2,8 @@
 
 #include "engine/clock.h"
 #include "engine/task.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 #include "platform/shelloperations.h"
 #include "scanner/taskmanager.h"

@@ -1,3 +1,4 @@
+#include "fixedlocations.h"
 #include "platform/locations.h"
 
 #include <QCoreApplication>

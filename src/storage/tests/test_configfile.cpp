@@ -1,5 +1,7 @@
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 #include "scriptedprompts.h"
 #include "storage/global.h"
@@ -43,7 +45,7 @@ struct Setup {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     // Loads into a fresh state; an empty log file spares every load the missing-log message.
-    int load(global& state, errorControl& error) {
+    ConfigLoad load(global& state, errorControl& error) {
         if (!QFileInfo::exists(logPath())) {
             write(logPath(), {});
         }
@@ -218,7 +220,7 @@ void ConfigFileTest::save_thenLoad_givesTheSameState() {
     QVERIFY2(saved.saveConfiguration(error), qPrintable(error.message));
 
     global loaded(setup.locations, setup.clock);
-    QCOMPARE(setup.load(loaded, error), 0);
+    QCOMPARE(setup.load(loaded, error), ConfigLoad::Read);
     QCOMPARE(loaded.reglaCreacionCarpeta, saved.reglaCreacionCarpeta);
     QCOMPARE(loaded.rutaRepositorio, saved.rutaRepositorio);
     QCOMPARE(loaded.opcionRecordatorio, saved.opcionRecordatorio);
@@ -277,7 +279,7 @@ void ConfigFileTest::save_keepsAwkwardTextsExactly() {
     QVERIFY2(saved.saveConfiguration(error), qPrintable(error.message));
 
     global loaded(setup.locations, setup.clock);
-    QCOMPARE(setup.load(loaded, error), 0);
+    QCOMPARE(setup.load(loaded, error), ConfigLoad::Read);
     QCOMPARE(loaded.rutaRepositorio, text);
     QCOMPARE(loaded.rules.at(0)->folder, text);
     QCOMPARE(loaded.rules.at(0)->conditions.at(0)->mask, text);
@@ -313,7 +315,7 @@ void ConfigFileTest::save_dropsFolderOfRulesThatDoNotMove() {
     errorControl error;
     QVERIFY(saved.saveConfiguration(error));
     global loaded(setup.locations, setup.clock);
-    QCOMPARE(setup.load(loaded, error), 0);
+    QCOMPARE(setup.load(loaded, error), ConfigLoad::Read);
     QCOMPARE(loaded.rules.size(), std::size_t(7));
     for (const auto& r : loaded.rules) {
         QCOMPARE(r->folder,
@@ -356,7 +358,7 @@ void ConfigFileTest::save_skipsIgnoreEntryXmlCannotHold() {
     errorControl error;
     QVERIFY2(state.saveConfiguration(error), qPrintable(error.message));
     global loaded(setup.locations, setup.clock);
-    QCOMPARE(setup.load(loaded, error), 0);
+    QCOMPARE(setup.load(loaded, error), ConfigLoad::Read);
     QCOMPARE(loaded.ignoreList, QStringList({QStringLiteral("A.TXT"), QStringLiteral("B.TXT")}));
 }
 
@@ -396,7 +398,7 @@ void ConfigFileTest::load_onlyRootElement_keepsDefaultsAndAddsArchiveRule() {
     setup.writeConfig("<HTML/>");
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(setup.load(state, error), 0);
+    QCOMPARE(setup.load(state, error), ConfigLoad::Read);
     QCOMPARE(state.versionCode, 30);
     QCOMPARE(state.chkForUpdates, true);
     QCOMPARE(state.reglaCreacionCarpeta, 0);
@@ -490,7 +492,7 @@ void ConfigFileTest::load_itemValues() {
     setup.writeConfig(wrap(items));
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(setup.load(state, error), 0);
+    QCOMPARE(setup.load(state, error), ConfigLoad::Read);
     QVERIFY2(state.saveConfiguration(error), qPrintable(error.message));
     QCOMPARE(savedValue(Setup::read(setup.configPath()), key), saved);
 }
@@ -503,7 +505,7 @@ void ConfigFileTest::load_missingUniqueId_getsNewIdThatReachesTheNextSave() {
         setup.writeConfig(wrap(items));
         global state(setup.locations, setup.clock);
         errorControl error;
-        QCOMPARE(setup.load(state, error), 0);
+        QCOMPARE(setup.load(state, error), ConfigLoad::Read);
         QVERIFY(state.uniqueId >= 100 && state.uniqueId <= 1000000099);
         QCOMPARE(Setup::read(setup.configPath()), wrap(items)); // not saved by the load
         QVERIFY(state.saveConfiguration(error));
@@ -515,7 +517,7 @@ void ConfigFileTest::load_missingUniqueId_getsNewIdThatReachesTheNextSave() {
     setup.writeConfig(wrap("<ITEM name=\"uniqueId\" value=\"-5\"/>"));
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(setup.load(state, error), 0);
+    QCOMPARE(setup.load(state, error), ConfigLoad::Read);
     QCOMPARE(state.uniqueId, -5);
 }
 
@@ -545,7 +547,7 @@ void ConfigFileTest::load_rulesAndConditions() {
         "<RULE action=\"2\" folder=\"/dest\"/>\n"));
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(setup.load(state, error), 0);
+    QCOMPARE(setup.load(state, error), ConfigLoad::Read);
     QCOMPARE(state.rules.size(), std::size_t(7)); // no fallback rule: the file has rules
 
     const rule& first = *state.rules[0];
@@ -595,7 +597,7 @@ void ConfigFileTest::load_ignoreEntries() {
                            "<IGNORE file=\"B\">child text</IGNORE>"));
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(setup.load(state, error), 0);
+    QCOMPARE(setup.load(state, error), ConfigLoad::Read);
     QCOMPARE(state.ignoreList,
              QStringList({QStringLiteral("Mixed Case.txt"), QString(), QStringLiteral("B")}));
 }
@@ -609,7 +611,7 @@ void ConfigFileTest::load_findsElementsAtAnyDepthUnderAnyRoot() {
                       "<RULE action=\"3\"/></settings>");
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(setup.load(state, error), 0);
+    QCOMPARE(setup.load(state, error), ConfigLoad::Read);
     QCOMPARE(state.mesesEnLog, 3);
     QCOMPARE(state.rules.size(), std::size_t(2));
     QCOMPARE(state.rules[0]->action, actions::Delete);
@@ -629,14 +631,14 @@ void ConfigFileTest::load_readsLogAndReportsItsFailure() {
     setup.writeConfig("<HTML/>");
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(state.loadConfiguration(error, setup.prompts), 0);
+    QCOMPARE(state.loadConfiguration(error, setup.prompts), ConfigLoad::Read);
     QCOMPARE(state.logLines.size(), std::size_t(2));
     QVERIFY(setup.prompts.messages.isEmpty());
 
     // Without a log the load still succeeds, after telling why the log is missing.
     QVERIFY(QFile::remove(setup.logPath()));
     global again(setup.locations, setup.clock);
-    QCOMPARE(again.loadConfiguration(error, setup.prompts), 0);
+    QCOMPARE(again.loadConfiguration(error, setup.prompts), ConfigLoad::Read);
     QCOMPARE(setup.prompts.messages,
              QStringList{QStringLiteral("Error while reading log. Log file not found.")});
     QVERIFY(again.logLines.empty());
@@ -647,14 +649,14 @@ void ConfigFileTest::load_setsNextReminder() {
     setup.writeConfig(wrap("<ITEM name=\"opcionRecordatorio\" value=\"2\"/>"));
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(setup.load(state, error), 0);
+    QCOMPARE(setup.load(state, error), ConfigLoad::Read);
     QCOMPARE(state.nextReminder, toDateTimeValue(QDate(2024, 6, 10)));
 
     // Never leaves whatever value was there.
     setup.writeConfig(wrap("<ITEM name=\"opcionRecordatorio\" value=\"0\"/>"));
     global never(setup.locations, setup.clock);
     never.nextReminder = 5.5;
-    QCOMPARE(setup.load(never, error), 0);
+    QCOMPARE(setup.load(never, error), ConfigLoad::Read);
     QCOMPARE(never.nextReminder, 5.5);
 }
 
@@ -662,7 +664,7 @@ void ConfigFileTest::load_noFile_returns2_andReadsNothing() {
     Setup setup;
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(state.loadConfiguration(error, setup.prompts), 2);
+    QCOMPARE(state.loadConfiguration(error, setup.prompts), ConfigLoad::NoFileYet);
     QVERIFY(setup.prompts.messages.isEmpty()); // the log is not read
     QVERIFY(state.rules.empty());
     QCOMPARE(state.versionCode, 30);
@@ -680,7 +682,7 @@ void ConfigFileTest::load_brokenFile_returns1_appliesNothing_leavesFileAlone() {
     setup.writeConfig(broken);
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(state.loadConfiguration(error, setup.prompts), 1);
+    QCOMPARE(state.loadConfiguration(error, setup.prompts), ConfigLoad::Failed);
     // The offending line, then where and why, then which file.
     QVERIFY2(error.message.startsWith(QStringLiteral("Error al abrir archivo XML</HTML>: ")),
              qPrintable(error.message));
@@ -713,13 +715,13 @@ void ConfigFileTest::load_failedDataFolderLookup_touchesNothing() {
     setup.locations.data = dataFolder;
     global state(setup.locations, setup.clock);
     errorControl error;
-    const int result = state.loadConfiguration(error, setup.prompts);
+    const ConfigLoad result = state.loadConfiguration(error, setup.prompts);
     errorControl saveError;
     const bool saved = state.saveConfiguration(saveError);
     const QStringList left =
         QDir(setup.root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
     QDir::setCurrent(previous);
-    QCOMPARE(result, 1);
+    QCOMPARE(result, ConfigLoad::Failed);
     QCOMPARE(error.message, QStringLiteral("No Data Folder found."));
     QVERIFY(!saved);
     QCOMPARE(saveError.message, QStringLiteral("No Data Folder found."));
@@ -733,7 +735,7 @@ void ConfigFileTest::load_createsDataFolderAndMissingParents() {
     setup.locations.data = setup.root.filePath(QStringLiteral("home/.local/share/Moravel"));
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(state.loadConfiguration(error, setup.prompts), 2);
+    QCOMPARE(state.loadConfiguration(error, setup.prompts), ConfigLoad::NoFileYet);
     QVERIFY(QFileInfo(setup.locations.data).isDir());
     struct stat status {};
     QCOMPARE(
@@ -749,7 +751,7 @@ void ConfigFileTest::load_dataFolderCannotBeCreated() {
     setup.locations.data = setup.root.filePath(QStringLiteral("blocker/Moravel"));
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(state.loadConfiguration(error, setup.prompts), 1);
+    QCOMPARE(state.loadConfiguration(error, setup.prompts), ConfigLoad::Failed);
     QVERIFY2(
         error.message.startsWith(QStringLiteral("Fallo creación directorio 20: ")) &&
             error.message.endsWith(QStringLiteral(" (folder \"%1\")").arg(setup.locations.data)),
@@ -762,7 +764,7 @@ void ConfigFileTest::migration_onlyOldFile_becomesTheConfiguration() {
     Setup::write(setup.dataFile(QStringLiteral("cfg.xml")), old);
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(setup.load(state, error), 0);
+    QCOMPARE(setup.load(state, error), ConfigLoad::Read);
     QCOMPARE(state.mesesEnLog, 4);
     QCOMPARE(Setup::read(setup.configPath()), old);
     QVERIFY(!QFileInfo::exists(setup.dataFile(QStringLiteral("cfg.xml"))));
@@ -776,7 +778,7 @@ void ConfigFileTest::migration_bothFiles_oldOneArrivesBesideAndTheNewOneIsRead()
     setup.writeConfig(current);
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(setup.load(state, error), 0);
+    QCOMPARE(setup.load(state, error), ConfigLoad::Read);
     QCOMPARE(state.mesesEnLog, 9);
     QCOMPARE(Setup::read(setup.configPath()), current);
     QCOMPARE(Setup::read(setup.dataFile(QStringLiteral("cfg (2).mvk"))), old);
@@ -793,7 +795,7 @@ void ConfigFileTest::migration_failedCopy_keepsTheOldFile() {
     Setup::write(old + QStringLiteral("/inside"), "data");
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(state.loadConfiguration(error, setup.prompts), 2);
+    QCOMPARE(state.loadConfiguration(error, setup.prompts), ConfigLoad::NoFileYet);
     QCOMPARE(setup.prompts.messages.size(), 1);
     QCOMPARE(Setup::read(old + QStringLiteral("/inside")), QByteArray("data"));
     QVERIFY(!QFileInfo::exists(setup.configPath()));
@@ -810,7 +812,7 @@ void ConfigFileTest::firstRun_writesDefaultsLogAndArchiveFolder() {
 
     global state(setup.locations, setup.clock);
     errorControl error;
-    QCOMPARE(state.loadConfiguration(error, setup.prompts), 0);
+    QCOMPARE(state.loadConfiguration(error, setup.prompts), ConfigLoad::Read);
     QVERIFY(setup.prompts.messages.isEmpty());
     QCOMPARE(state.reglaCreacionCarpeta, datefolder::YyMmDd);
     QCOMPARE(state.rutaRepositorio, archive);

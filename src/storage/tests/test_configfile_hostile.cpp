@@ -1,5 +1,7 @@
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 #include "scriptedprompts.h"
 #include "storage/global.h"
@@ -25,7 +27,7 @@ QByteArray readAll(const QString& path) {
 // Loads `bytes` as the configuration file of a fresh state and checks that the load changed
 // nothing on disk and, when it failed, nothing in memory.
 struct Loaded {
-    int result = -1;
+    ConfigLoad result = ConfigLoad::Failed; // until the load ran
     QString message;
     QString rutaRepositorio;
     std::int32_t mesesEnLog = 0;
@@ -58,7 +60,7 @@ Loaded load(const QByteArray& bytes) {
     loaded.message = error.message;
     // Every refusal names the file it refused, last.
     const QString inFile = QStringLiteral(" in \"%1\"").arg(path);
-    if (loaded.result == 1) {
+    if (loaded.result == ConfigLoad::Failed) {
         if (!loaded.message.endsWith(inFile)) {
             QTest::qFail(qPrintable(loaded.message + QStringLiteral(" does not name the file")),
                          __FILE__, __LINE__);
@@ -72,7 +74,7 @@ Loaded load(const QByteArray& bytes) {
     if (readAll(path) != bytes) {
         QTest::qFail("the load changed the file", __FILE__, __LINE__);
     }
-    if (loaded.result != 0 &&
+    if (loaded.result != ConfigLoad::Read &&
         (!state.rules.empty() || !state.ignoreList.isEmpty() || state.mesesEnLog != 0 ||
          !state.rutaRepositorio.isEmpty() || !prompts.messages.isEmpty())) {
         QTest::qFail("a failed load applied something or read the log", __FILE__, __LINE__);
@@ -151,7 +153,7 @@ void ConfigFileHostileTest::fixture_isRefusedWithItsLine() {
     const QByteArray bytes = readAll(QStringLiteral(MORAVEL_TEST_DATA "/config/") + fixture);
     QVERIFY(!bytes.isEmpty() || fixture == QStringLiteral("empty.mvk"));
     const Loaded loaded = load(bytes);
-    QCOMPARE(loaded.result, 1);
+    QCOMPARE(loaded.result, ConfigLoad::Failed);
     if (message.isEmpty()) {
         QVERIFY2(loaded.message.startsWith(prefix) && loaded.message.size() > prefix.size() &&
                      loaded.message.size() < prefix.size() + 400,
@@ -191,7 +193,7 @@ void ConfigFileHostileTest::fixture_isAccepted() {
     QFETCH(QStringList, ignoreList);
     const Loaded loaded = load(readAll(QStringLiteral(MORAVEL_TEST_DATA "/config/") + fixture));
     QCOMPARE(loaded.message, QString());
-    QCOMPARE(loaded.result, 0);
+    QCOMPARE(loaded.result, ConfigLoad::Read);
     QCOMPARE(loaded.mesesEnLog, mesesEnLog);
     QCOMPARE(loaded.rutaRepositorio, QString::fromUtf8("/home/josé/Archive"));
     QCOMPARE(loaded.rules, std::size_t(1));
@@ -245,7 +247,7 @@ void ConfigFileHostileTest::generated_isRefused() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     const Loaded loaded = load(bytes);
-    QCOMPARE(loaded.result, 1);
+    QCOMPARE(loaded.result, ConfigLoad::Failed);
     if (message.isEmpty()) {
         QVERIFY2(loaded.message.startsWith(prefix) && loaded.message.size() < prefix.size() + 400,
                  qPrintable(loaded.message));
@@ -272,7 +274,7 @@ void ConfigFileHostileTest::notARegularFile_isRefusedWithoutWaiting() {
         }
         global state(locations, clock);
         errorControl error;
-        QCOMPARE(state.loadConfiguration(error, prompts), 1);
+        QCOMPARE(state.loadConfiguration(error, prompts), ConfigLoad::Failed);
         QCOMPARE(error.message,
                  prefix + QStringLiteral(": it is not a regular file in \"%1\"").arg(path));
         QVERIFY(QFileInfo::exists(path));
@@ -284,7 +286,7 @@ void ConfigFileHostileTest::hugeAttribute_isRead() {
     const QByteArray path(10 * 1024 * 1024, 'p');
     const Loaded loaded =
         load("<HTML><ITEM name=\"rutaRepositorio\" value=\"/" + path + "\"/></HTML>");
-    QCOMPARE(loaded.result, 0);
+    QCOMPARE(loaded.result, ConfigLoad::Read);
     QCOMPARE(loaded.rutaRepositorio.size(), path.size() + 1);
 }
 
@@ -297,7 +299,7 @@ void ConfigFileHostileTest::manyEntries_areRead() {
         QByteArray("<RULE action=\"1\"><CONDITION type=\"0\" mask=\"*\"/></RULE>").repeated(256);
     bytes += "</HTML>";
     const Loaded loaded = load(bytes);
-    QCOMPARE(loaded.result, 0);
+    QCOMPARE(loaded.result, ConfigLoad::Read);
     QCOMPARE(loaded.ignoreList.size(), 100000);
     QCOMPARE(loaded.ignoreList.last(), QStringLiteral("99999"));
     QCOMPARE(loaded.rules, std::size_t(256));

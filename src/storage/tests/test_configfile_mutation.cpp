@@ -1,5 +1,7 @@
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 #include "scriptedprompts.h"
 #include "storage/global.h"
@@ -180,15 +182,15 @@ void ConfigFileMutationTest::mutatedFiles_neverCrashAndRoundTrip() {
         ScriptedPrompts prompts;
         global state(locations, clock);
         errorControl error;
-        const int result = state.loadConfiguration(error, prompts);
+        const ConfigLoad result = state.loadConfiguration(error, prompts);
         const QByteArray context = "iteration " + QByteArray::number(i) + ": " + bytes.toBase64();
-        QVERIFY2(result == 0 || result == 1, context.constData());
+        QVERIFY2(result == ConfigLoad::Read || result == ConfigLoad::Failed, context.constData());
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QVERIFY2(file.readAll() == bytes, context.constData());
         }
-        if (result == 1) {
+        if (result == ConfigLoad::Failed) {
             QVERIFY2(error.message.startsWith(QStringLiteral("Error al abrir archivo XML")),
                      context.constData());
             QVERIFY2(state.rules.empty() && state.ignoreList.isEmpty(), context.constData());
@@ -197,7 +199,7 @@ void ConfigFileMutationTest::mutatedFiles_neverCrashAndRoundTrip() {
         ++accepted;
         QVERIFY2(state.saveConfiguration(error), context.constData());
         global again(locations, clock);
-        QVERIFY2(again.loadConfiguration(error, prompts) == 0, context.constData());
+        QVERIFY2(again.loadConfiguration(error, prompts) == ConfigLoad::Read, context.constData());
         QVERIFY2(again.rutaRepositorio == state.rutaRepositorio, context.constData());
         QVERIFY2(again.mesesEnLog == state.mesesEnLog, context.constData());
         QVERIFY2(again.uniqueId == state.uniqueId, context.constData());

@@ -1,5 +1,7 @@
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 #include "platform/shellinfo.h"
 #include "scanner/taskmanager.h"
@@ -53,10 +55,10 @@ struct Setup {
         const timeval times[2] = {old, old};
         QCOMPARE(::utimes(QFile::encodeName(path).constData(), times), 0);
     }
-    int load(global& state) {
+    ConfigLoad load(global& state) {
         errorControl error;
-        const int result = state.loadConfiguration(error, prompts);
-        if (result != 0) {
+        const ConfigLoad result = state.loadConfiguration(error, prompts);
+        if (result != ConfigLoad::Read) {
             qWarning() << error.message;
         }
         return result;
@@ -125,7 +127,7 @@ void ConfigNumbersTest::conditionNumberNotTaken_plansNothingAndIsWrittenBack() {
     s.oldFile(QStringLiteral("empty.txt"), 0);
 
     global state(s.locations, s.clock);
-    QCOMPARE(s.load(state), 0);
+    QCOMPARE(s.load(state), ConfigLoad::Read);
     taskManager plan;
     ShellInfo shellInfo;
     errorControl error;
@@ -147,7 +149,7 @@ void ConfigNumbersTest::conditionNumberTaken_stillPlans() {
     s.oldFile(QStringLiteral("notes.txt"), 10);
 
     global state(s.locations, s.clock);
-    QCOMPARE(s.load(state), 0);
+    QCOMPARE(s.load(state), ConfigLoad::Read);
     taskManager plan;
     ShellInfo shellInfo;
     errorControl error;
@@ -182,7 +184,7 @@ void ConfigNumbersTest::settingNotTaken_keepsItsValueAndIsWrittenBack() {
     s.write(s.configPath(), wrap(item(key.toUtf8(), text.toUtf8()) + item("uniqueId", "77")));
 
     global state(s.locations, s.clock);
-    QCOMPARE(s.load(state), 0);
+    QCOMPARE(s.load(state), ConfigLoad::Read);
     // What the setting could not take leaves it as it was before the load: nothing that makes
     // the program do more than it did.
     QCOMPARE(state.mesesEnLog, 0);
@@ -198,7 +200,7 @@ void ConfigNumbersTest::settingNotTaken_keepsItsValueAndIsWrittenBack() {
 
     // And again after a second load and save: the text stays until the person changes it.
     global again(s.locations, s.clock);
-    QCOMPARE(s.load(again), 0);
+    QCOMPARE(s.load(again), ConfigLoad::Read);
     QVERIFY(again.saveConfiguration(error));
     QCOMPARE(savedValue(s.read(s.configPath()), key), text);
 }
@@ -207,7 +209,7 @@ void ConfigNumbersTest::settingNotTaken_changedHere_writesTheNewValue() {
     Setup s;
     s.write(s.configPath(), wrap(item("mesesEnLog", "-3") + item("nroOperacion", "x")));
     global state(s.locations, s.clock);
-    QCOMPARE(s.load(state), 0);
+    QCOMPARE(s.load(state), ConfigLoad::Read);
     state.mesesEnLog = 6;
     ++state.nroOperacion;
     errorControl error;
@@ -221,7 +223,7 @@ void ConfigNumbersTest::fileChangedOnDisk_keepsTheHandEdit() {
     const QByteArray settings = item("opcionRecordatorio", "0") + item("mesesEnLog", "6");
     s.write(s.configPath(), wrap(settings + R"(<RULE action="1"/>)"));
     global state(s.locations, s.clock);
-    QCOMPARE(s.load(state), 0);
+    QCOMPARE(s.load(state), ConfigLoad::Read);
 
     // A hand edit while the window is open: a reminder and a rule of its own.
     s.write(s.configPath(), wrap(item("opcionRecordatorio", "1") + item("mesesEnLog", "6") +
@@ -252,7 +254,7 @@ void ConfigNumbersTest::fileChangedOnDisk_cleaningRunKeepsTheHandEdit() {
     s.write(s.configPath(),
             wrap(item("nroOperacion", "3") + R"(<RULE action="1"/><IGNORE file="OLD.TXT"/>)"));
     global state(s.locations, s.clock);
-    QCOMPARE(s.load(state), 0);
+    QCOMPARE(s.load(state), ConfigLoad::Read);
 
     s.write(s.configPath(),
             wrap(item("nroOperacion", "3") + item("bigFileChoice", "2") +
@@ -277,7 +279,7 @@ void ConfigNumbersTest::fileChangedOnDisk_rulesChangedOnBothSidesAreAllKept() {
     Setup s;
     s.write(s.configPath(), wrap(R"(<RULE action="1"/>)"));
     global state(s.locations, s.clock);
-    QCOMPARE(s.load(state), 0);
+    QCOMPARE(s.load(state), ConfigLoad::Read);
 
     s.write(s.configPath(), wrap(R"(<RULE action="4"><CONDITION type="0" mask="*.tmp"/></RULE>)"
                                  R"(<RULE action="1"/>)"));
@@ -301,7 +303,7 @@ void ConfigNumbersTest::fileChangedOnDisk_unreadable_isNotReplaced() {
     Setup s;
     s.write(s.configPath(), wrap(R"(<RULE action="1"/>)"));
     global state(s.locations, s.clock);
-    QCOMPARE(s.load(state), 0);
+    QCOMPARE(s.load(state), ConfigLoad::Read);
 
     const QByteArray halfEdited = R"(<HTML><RULE action="4"><CONDITION type="0" mask="*.tmp")";
     s.write(s.configPath(), halfEdited);

@@ -1,4 +1,6 @@
 #include "engine/clock.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 #include "storage/global.h"
 

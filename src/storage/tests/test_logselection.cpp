@@ -1,5 +1,7 @@
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 #include "storage/global.h"
 #include "storage/localedatetime.h"

@@ -1,5 +1,7 @@
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 #include "scriptedprompts.h"
 #include "storage/global.h"
@@ -109,7 +111,7 @@ void TelemetryTest::telemetryString_afterFirstRun_countsTheDefaultRule() {
 
     global state(locations, clock);
     errorControl error;
-    QCOMPARE(state.loadConfiguration(error, prompts), 0);
+    QCOMPARE(state.loadConfiguration(error, prompts), ConfigLoad::Read);
     const QString text = fromHex(state.telemetryString());
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("^ui=(\\d+)\\|no=0\\|ll=0\\|nr=1\\|iv=30\\|ig=0\\|$"))

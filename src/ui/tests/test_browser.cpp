@@ -1,4 +1,6 @@
 #include "engine/asciicase.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/shellinfo.h"
 #include "platform/trash.h"
 #include "scanner/taskmanager.h"
@@ -721,10 +723,18 @@ void BrowserTest::columnWidths_followTheList() {
     QApplication::processEvents();
     const int width = find<CleanedItemsView>(window, "lvCleaned")->viewport()->width();
     const QHeaderView* header = find<CleanedItemsView>(window, "lvCleaned")->header();
-    QCOMPARE(header->sectionSize(0), width * 50 / 100);
-    QCOMPARE(header->sectionSize(1), width * 30 / 100);
-    QCOMPARE(header->sectionSize(2), width * 10 / 100);
-    QCOMPARE(header->sectionSize(3), width * 10 / 100);
+    // The action and the date keep the width of their texts; the name and the type share the
+    // rest, five parts to three, and the four fill the list.
+    const int action = header->sectionSize(2);
+    const int date = header->sectionSize(3);
+    QCOMPARE(header->sectionSize(0) + header->sectionSize(1) + action + date, width);
+    QCOMPARE(header->sectionSize(0), (width - action - date) * 5 / 8);
+    window.resize(1500, 600);
+    QApplication::processEvents();
+    QCOMPARE(header->sectionSize(2), action);
+    QCOMPARE(header->sectionSize(3), date);
+    QCOMPARE(header->sectionSize(0) + header->sectionSize(1) + action + date,
+             find<CleanedItemsView>(window, "lvCleaned")->viewport()->width());
 }
 
 QTEST_MAIN(BrowserTest)

@@ -654,7 +654,7 @@ void DesktopContentsTest::createRule_okSavesAndReplans() {
     // On disk already, before any other save: an Exit now loses nothing.
     global saved(f.locations, f.clock);
     errorControl error;
-    QCOMPARE(saved.loadConfiguration(error, f.prompts), 0);
+    QCOMPARE(saved.loadConfiguration(error, f.prompts), ConfigLoad::Read);
     QCOMPARE(saved.rules.size(), rulesBefore + 1);
     QCOMPARE(saved.rules.front()->action, actions::Delete);
     QCOMPARE(saved.rules.front()->conditions.size(), 1u);

@@ -1,5 +1,7 @@
 #include "engine/clock.h"
 #include "engine/task.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "platform/locations.h"
 #include "platform/shellinfo.h"
 #include "scanner/taskmanager.h"

@@ -1,6 +1,7 @@
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
 #include "engine/rule.h"
+#include "fixedclock.h"
 #include "httpserver.h"
 #include "modal.h"
 #include "platform/locations.h"
@@ -79,9 +80,9 @@ public:
     void configure(const std::function<void(global&)>& change) {
         global state(locations, clock);
         errorControl error;
-        if (state.loadConfiguration(error, prompts) == 2) {
+        if (state.loadConfiguration(error, prompts) == ConfigLoad::NoFileYet) {
             QVERIFY(createDefaultConfiguration(locations, clock, prompts));
-            QCOMPARE(state.loadConfiguration(error, prompts), 0);
+            QCOMPARE(state.loadConfiguration(error, prompts), ConfigLoad::Read);
         }
         change(state);
         QVERIFY2(state.saveConfiguration(error), qPrintable(error.message));
@@ -114,7 +115,7 @@ public:
     std::size_t loggedRecords() {
         global state(locations, clock);
         errorControl error;
-        if (state.loadConfiguration(error, prompts) != 0) {
+        if (state.loadConfiguration(error, prompts) != ConfigLoad::Read) {
             return 0;
         }
         return state.logLines.size();

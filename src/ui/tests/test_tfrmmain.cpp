@@ -434,7 +434,7 @@ void TfrmMainTest::reminderTick_dueOnlyAfterMidnight() {
     // The new date is saved, and a tick later the same night finds nothing due.
     global saved(f.locations, f.clock);
     errorControl error;
-    QCOMPARE(saved.loadConfiguration(error, f.prompts), 0);
+    QCOMPARE(saved.loadConfiguration(error, f.prompts), ConfigLoad::Read);
     window.timerTimer();
     QCOMPARE(f.prompts.messages.size(), 1);
 }

@@ -56,7 +56,7 @@ struct Settings {
     std::unique_ptr<global> saved() {
         auto state = std::make_unique<global>(f.locations, f.clock);
         errorControl error;
-        if (state->loadConfiguration(error, f.prompts) != 0) {
+        if (state->loadConfiguration(error, f.prompts) != ConfigLoad::Read) {
             return nullptr;
         }
         return state;

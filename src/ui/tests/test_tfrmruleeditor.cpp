@@ -1,4 +1,5 @@
 #include "engine/rule.h"
+#include "fixedlocations.h"
 #include "modal.h"
 #include "platform/locations.h"
 #include "scriptedprompts.h"

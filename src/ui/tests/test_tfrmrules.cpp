@@ -101,7 +101,7 @@ std::shared_ptr<ModalOutcome> answerEditor(const std::function<void(TfrmRuleEdit
 QStringList savedMasks(WindowFixture& f) {
     global state(f.locations, f.clock);
     errorControl error;
-    if (state.loadConfiguration(error, f.prompts) != 0) {
+    if (state.loadConfiguration(error, f.prompts) != ConfigLoad::Read) {
         return {u"unreadable: "_s + error.message};
     }
     return masks(state);

@@ -2,6 +2,8 @@
 
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
+#include "fixedclock.h"
+#include "fixedlocations.h"
 #include "httpserver.h"
 #include "platform/locations.h"
 #include "platform/updateservice.h"
@@ -150,9 +152,9 @@ public:
     void configure(const std::function<void(global&)>& change) {
         global state(locations, clock);
         errorControl error;
-        if (state.loadConfiguration(error, prompts) == 2) {
+        if (state.loadConfiguration(error, prompts) == ConfigLoad::NoFileYet) {
             QVERIFY(createDefaultConfiguration(locations, clock, prompts));
-            QCOMPARE(state.loadConfiguration(error, prompts), 0);
+            QCOMPARE(state.loadConfiguration(error, prompts), ConfigLoad::Read);
         }
         change(state);
         QVERIFY2(state.saveConfiguration(error), qPrintable(error.message));
