@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
@@ -19,11 +20,6 @@ namespace {
 
 QString systemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Bytes as one field of a line: hexadecimal, "-" for none, so that no name can break a line.
-QByteArray field(const QByteArray& bytes) {
-    return bytes.isEmpty() ? QByteArrayLiteral("-") : bytes.toHex();
 }
 
 bool unfield(const QByteArray& text, QByteArray& bytes) {
@@ -99,32 +95,121 @@ bool Journal::open(const QString& path, errorControl& error) {
     return true;
 }
 
+namespace {
+
+constexpr char hexDigits[] = "0123456789abcdef";
+
+void appendNumber(QByteArray& line, std::uint64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    line.append(digits, end - digits);
+}
+
+void appendNumber(QByteArray& line, std::int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    line.append(digits, end - digits);
+}
+
+// The shortest text that reads back as the same value.
+void appendNumber(QByteArray& line, double value) {
+    char digits[40];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    line.append(digits, end - digits);
+}
+
+// Bytes as one field of a line: hexadecimal, "-" for none, so that no name can break a line.
+void appendField(QByteArray& line, QByteArrayView bytes) {
+    line.append(' ');
+    if (bytes.isEmpty()) {
+        line.append('-');
+        return;
+    }
+    const qsizetype start = line.size();
+    line.resize(start + 2 * bytes.size());
+    char* out = line.data() + start;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = hexDigits[byte >> 4];
+        *out++ = hexDigits[byte & 0xF];
+    }
+}
+
+void appendText(QByteArray& line, const QString& text) {
+    if (text.isEmpty()) {
+        appendField(line, QByteArrayView());
+    } else {
+        appendField(line, QByteArrayView(text.toUtf8()));
+    }
+}
+
+void appendHead(QByteArray& line, QByteArrayView kind, const JournalStep& step) {
+    line.append(kind);
+    line.append(' ');
+    line.append(step.token);
+}
+
+// The fields the steps of an item that leaves its folder or comes back share.
+void appendItem(QByteArray& line, const JournalStep& step) {
+    line.append(' ');
+    appendNumber(line, std::int64_t(step.run));
+    line.append(' ');
+    appendNumber(line, std::uint64_t(step.action));
+    line.append(' ');
+    appendNumber(line, step.device);
+    line.append(' ');
+    appendNumber(line, step.inode);
+    appendField(line, step.folder);
+    appendField(line, step.name);
+    appendText(line, step.destination);
+    line.append(' ');
+    appendNumber(line, double(step.cleanedAt));
+}
+
+} // namespace
+
 QByteArray Journal::newToken() {
-    return QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, '0');
+    std::uint64_t value = QRandomGenerator::global()->generate64();
+    QByteArray token(16, Qt::Uninitialized);
+    for (qsizetype i = 15; i >= 0; --i, value >>= 4) {
+        token[i] = hexDigits[value & 0xF];
+    }
+    return token;
+}
+
+void Journal::appendLine(QByteArray& line, const JournalStep& step) {
+    switch (step.kind) {
+    case JournalStep::Kind::Clean:
+        appendHead(line, "clean", step);
+        appendItem(line, step);
+        break;
+    case JournalStep::Kind::Copied:
+        appendHead(line, "copied", step);
+        line.append(' ');
+        appendNumber(line, step.device);
+        line.append(' ');
+        appendNumber(line, step.inode);
+        break;
+    case JournalStep::Kind::Restore:
+        appendHead(line, "restore", step);
+        appendField(line, step.folder);
+        break;
+    case JournalStep::Kind::Undo:
+        appendHead(line, "undo", step);
+        appendItem(line, step);
+        appendField(line, step.recordName);
+        appendText(line, step.recordFolder);
+        line.append(' ');
+        line.append(step.duplicate ? '1' : '0');
+        break;
+    }
+    line.append('\n');
 }
 
 QByteArray Journal::lineOf(const JournalStep& step) {
-    switch (step.kind) {
-    case JournalStep::Kind::Clean:
-        return "clean " + step.token + ' ' + QByteArray::number(step.run) + ' ' +
-               QByteArray::number(step.action) + ' ' + QByteArray::number(step.device) + ' ' +
-               QByteArray::number(step.inode) + ' ' + field(step.folder) + ' ' + field(step.name) +
-               ' ' + field(step.destination.toUtf8()) + ' ' +
-               QByteArray::number(step.cleanedAt, 'g', 17) + '\n';
-    case JournalStep::Kind::Copied:
-        return "copied " + step.token + ' ' + QByteArray::number(step.device) + ' ' +
-               QByteArray::number(step.inode) + '\n';
-    case JournalStep::Kind::Restore:
-        return "restore " + step.token + ' ' + field(step.folder) + '\n';
-    case JournalStep::Kind::Undo:
-        return "undo " + step.token + ' ' + QByteArray::number(step.run) + ' ' +
-               QByteArray::number(step.action) + ' ' + QByteArray::number(step.device) + ' ' +
-               QByteArray::number(step.inode) + ' ' + field(step.folder) + ' ' + field(step.name) +
-               ' ' + field(step.destination.toUtf8()) + ' ' +
-               QByteArray::number(step.cleanedAt, 'g', 17) + ' ' + field(step.recordName) + ' ' +
-               field(step.recordFolder.toUtf8()) + ' ' + (step.duplicate ? '1' : '0') + '\n';
-    }
-    return {};
+    QByteArray line;
+    appendLine(line, step);
+    return line;
 }
 
 bool Journal::parse(const QByteArray& line, JournalStep& step) {
@@ -193,17 +278,23 @@ bool Journal::write(const JournalStep& step) {
         m_lastError = systemReason(EBADF);
         return false;
     }
-    const QByteArray line = lineOf(step);
-    struct stat before {};
-    const bool sized = ::fstat(m_fd, &before) == 0;
-    const ssize_t written = ::write(m_fd, line.constData(), static_cast<size_t>(line.size()));
-    if (written == line.size()) {
+    // One buffer for every line of the run: a line costs no allocation of its own.
+    m_line.clear();
+    appendLine(m_line, step);
+    ssize_t written = 0;
+    do {
+        written = ::write(m_fd, m_line.constData(), static_cast<size_t>(m_line.size()));
+    } while (written < 0 && errno == EINTR);
+    if (written == m_line.size()) {
         return true;
     }
     m_lastError = systemReason(written < 0 ? errno : ENOSPC);
-    // No half line stays: it would hide the next line from the reader.
-    if (written > 0 && sized) {
-        [[maybe_unused]] const int ignored = ::ftruncate(m_fd, before.st_size);
+    // No half line stays: it would hide the next line from the reader. Only this process
+    // appends while it holds the single-instance lock, so the line starts at the end less
+    // what was written of it.
+    struct stat after {};
+    if (written > 0 && ::fstat(m_fd, &after) == 0 && after.st_size >= written) {
+        [[maybe_unused]] const int ignored = ::ftruncate(m_fd, after.st_size - written);
     }
     return false;
 }
