@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -335,7 +336,13 @@ void ShellOperations::keepOpen(const QByteArray& path, int folder, std::uint64_t
 }
 
 QByteArray entryOf(int folderFd, const QByteArray& name) {
-    return "/proc/self/fd/" + QByteArray::number(folderFd) + '/' + name;
+    constexpr QByteArrayView prefix = "/proc/self/fd/";
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, folderFd).ptr;
+    QByteArray path;
+    path.reserve(prefix.size() + (end - digits) + 1 + name.size());
+    path.append(prefix).append(digits, end - digits).append('/').append(name);
+    return path;
 }
 
 bool ShellOperations::shellMove(const QByteArray& source, const QByteArray& destinationFolder,

@@ -99,71 +99,55 @@ namespace {
 
 constexpr char hexDigits[] = "0123456789abcdef";
 
-void appendNumber(QByteArray& line, std::uint64_t value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    line.append(digits, end - digits);
-}
+// Writes a line into room made for it beforehand: no field costs an allocation or a check of
+// its own.
+class LineCursor {
+public:
+    explicit LineCursor(char* at) : m_at(at) {}
+    char* at() const { return m_at; }
 
-void appendNumber(QByteArray& line, std::int64_t value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    line.append(digits, end - digits);
-}
-
-// The shortest text that reads back as the same value.
-void appendNumber(QByteArray& line, double value) {
-    char digits[40];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    line.append(digits, end - digits);
-}
-
-// Bytes as one field of a line: hexadecimal, "-" for none, so that no name can break a line.
-void appendField(QByteArray& line, QByteArrayView bytes) {
-    line.append(' ');
-    if (bytes.isEmpty()) {
-        line.append('-');
-        return;
+    void put(char c) { *m_at++ = c; }
+    void put(QByteArrayView bytes) {
+        std::memcpy(m_at, bytes.data(), static_cast<std::size_t>(bytes.size()));
+        m_at += bytes.size();
     }
-    const qsizetype start = line.size();
-    line.resize(start + 2 * bytes.size());
-    char* out = line.data() + start;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        *out++ = hexDigits[byte >> 4];
-        *out++ = hexDigits[byte & 0xF];
+    template <typename Number> void number(Number value) {
+        put(' ');
+        m_at = std::to_chars(m_at, m_at + longestNumber, value).ptr;
     }
-}
-
-void appendText(QByteArray& line, const QString& text) {
-    if (text.isEmpty()) {
-        appendField(line, QByteArrayView());
-    } else {
-        appendField(line, QByteArrayView(text.toUtf8()));
+    // Bytes as one field of a line: hexadecimal, "-" for none, so that no name can break a
+    // line.
+    void field(QByteArrayView bytes) {
+        put(' ');
+        if (bytes.isEmpty()) {
+            put('-');
+            return;
+        }
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            *m_at++ = hexDigits[byte >> 4];
+            *m_at++ = hexDigits[byte & 0xF];
+        }
     }
-}
 
-void appendHead(QByteArray& line, QByteArrayView kind, const JournalStep& step) {
-    line.append(kind);
-    line.append(' ');
-    line.append(step.token);
-}
+    // Room for a number's text, a double's shortest one included.
+    static constexpr qsizetype longestNumber = 32;
+
+private:
+    char* m_at;
+};
 
 // The fields the steps of an item that leaves its folder or comes back share.
-void appendItem(QByteArray& line, const JournalStep& step) {
-    line.append(' ');
-    appendNumber(line, std::int64_t(step.run));
-    line.append(' ');
-    appendNumber(line, std::uint64_t(step.action));
-    line.append(' ');
-    appendNumber(line, step.device);
-    line.append(' ');
-    appendNumber(line, step.inode);
-    appendField(line, step.folder);
-    appendField(line, step.name);
-    appendText(line, step.destination);
-    line.append(' ');
-    appendNumber(line, double(step.cleanedAt));
+void putItem(LineCursor& line, const JournalStep& step, QByteArrayView destination) {
+    line.number(std::int64_t(step.run));
+    line.number(unsigned(step.action));
+    line.number(step.device);
+    line.number(step.inode);
+    line.field(step.folder);
+    line.field(step.name);
+    line.field(destination);
+    // The shortest text that reads back as the same value.
+    line.number(double(step.cleanedAt));
 }
 
 } // namespace
@@ -178,32 +162,46 @@ QByteArray Journal::newToken() {
 }
 
 void Journal::appendLine(QByteArray& line, const JournalStep& step) {
+    const bool item = step.kind == JournalStep::Kind::Clean || step.kind == JournalStep::Kind::Undo;
+    const QByteArray destination = item ? step.destination.toUtf8() : QByteArray();
+    const QByteArray recordFolder =
+        step.kind == JournalStep::Kind::Undo ? step.recordFolder.toUtf8() : QByteArray();
+    const qsizetype start = line.size();
+    const qsizetype room = 16 + step.token.size() + 6 * LineCursor::longestNumber +
+                           2 * (step.folder.size() + step.name.size() + destination.size() +
+                                step.recordName.size() + recordFolder.size()) +
+                           16;
+    line.resize(start + room);
+    LineCursor cursor(line.data() + start);
     switch (step.kind) {
     case JournalStep::Kind::Clean:
-        appendHead(line, "clean", step);
-        appendItem(line, step);
+        cursor.put("clean ");
+        cursor.put(step.token);
+        putItem(cursor, step, destination);
         break;
     case JournalStep::Kind::Copied:
-        appendHead(line, "copied", step);
-        line.append(' ');
-        appendNumber(line, step.device);
-        line.append(' ');
-        appendNumber(line, step.inode);
+        cursor.put("copied ");
+        cursor.put(step.token);
+        cursor.number(step.device);
+        cursor.number(step.inode);
         break;
     case JournalStep::Kind::Restore:
-        appendHead(line, "restore", step);
-        appendField(line, step.folder);
+        cursor.put("restore ");
+        cursor.put(step.token);
+        cursor.field(step.folder);
         break;
     case JournalStep::Kind::Undo:
-        appendHead(line, "undo", step);
-        appendItem(line, step);
-        appendField(line, step.recordName);
-        appendText(line, step.recordFolder);
-        line.append(' ');
-        line.append(step.duplicate ? '1' : '0');
+        cursor.put("undo ");
+        cursor.put(step.token);
+        putItem(cursor, step, destination);
+        cursor.field(step.recordName);
+        cursor.field(recordFolder);
+        cursor.put(' ');
+        cursor.put(step.duplicate ? '1' : '0');
         break;
     }
-    line.append('\n');
+    cursor.put('\n');
+    line.resize(cursor.at() - line.constData());
 }
 
 QByteArray Journal::lineOf(const JournalStep& step) {
@@ -279,7 +277,7 @@ bool Journal::write(const JournalStep& step) {
         return false;
     }
     // One buffer for every line of the run: a line costs no allocation of its own.
-    m_line.clear();
+    m_line.resize(0);
     appendLine(m_line, step);
     ssize_t written = 0;
     do {
