@@ -123,11 +123,16 @@ public:
             put('-');
             return;
         }
+        // A local pointer: stores through the member could, for all the compiler knows,
+        // change the member itself, and would reload it at every byte.
+        char* out = m_at;
         for (const char c : bytes) {
             const auto byte = static_cast<unsigned char>(c);
-            *m_at++ = hexDigits[byte >> 4];
-            *m_at++ = hexDigits[byte & 0xF];
+            out[0] = hexDigits[byte >> 4];
+            out[1] = hexDigits[byte & 0xF];
+            out += 2;
         }
+        m_at = out;
     }
 
     // Room for a number's text, a double's shortest one included.
