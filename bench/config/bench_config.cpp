@@ -1,6 +1,8 @@
 // Loading and saving a configuration of 1,000 rules and 10,000 ignore entries, against the bare
 // XML parse of the same file and the bare atomic write of the same bytes. Prints the times
-// against the goal (under 50 ms each) and the ratios to the baselines at the end.
+// against the goal (under 50 ms each) and the ratios to the baselines at the end, then the
+// load's peak memory against the file's size (at most 20 times) for that file and for one
+// close to the largest the reader accepts.
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
 #include "fixedclock.h"
@@ -12,11 +14,16 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstring>
+#include <malloc.h>
 #include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace moravel;
 
@@ -155,6 +162,101 @@ public:
     std::map<std::string, double> cpuMs;
 };
 
+// A figure of /proc/self/status, in kB; -1 when it cannot be read.
+long statusKb(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray name = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name)) {
+            return line.mid(name.size()).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
+// The memory a load of the configuration in `locations` takes at its peak beyond what the
+// process held before, in bytes; -1 when it cannot be measured. Measured in a child process
+// whose peak is reset just before the load, so that nothing else the benchmark did counts.
+long long loadPeakBytes(const FixedLocations& locations, const Clock& clock) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) {
+        return -1;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        long long growth = -1;
+        // Memory the benchmarks freed goes back to the system first: reused, it would hide
+        // part of what the load takes.
+        ::malloc_trim(0);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly) && clear.write("5") == 1) {
+            clear.close();
+            const long before = statusKb("VmRSS");
+            {
+                SilentPrompts prompts;
+                global loaded(locations, clock);
+                errorControl error;
+                if (loaded.loadConfiguration(error, prompts) == ConfigLoad::Read) {
+                    const long peak = statusKb("VmHWM");
+                    if (before >= 0 && peak >= 0) {
+                        growth = (peak - before) * 1024LL;
+                    }
+                }
+            }
+        }
+        [[maybe_unused]] const auto written = ::write(pipeFds[1], &growth, sizeof growth);
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    long long growth = -1;
+    if (child < 0 || ::read(pipeFds[0], &growth, sizeof growth) != sizeof growth) {
+        growth = -1;
+    }
+    ::close(pipeFds[0]);
+    if (child > 0) {
+        ::waitpid(child, nullptr, 0);
+    }
+    return growth;
+}
+
+// A configuration close to the largest the reader accepts (16 MiB): the rules of the fixture
+// and 240,000 more ignore entries.
+struct BigFixture {
+    QTemporaryDir dir;
+    FixedLocations locations;
+    qint64 size = 0;
+
+    BigFixture(const Clock& clock) {
+        locations.data = dir.path();
+        global state(locations, clock);
+        Fixture::fill(state);
+        for (int i = 0; i < 240000; ++i) {
+            state.addIgnored(QStringLiteral("ANOTHER DOCUMENT %1 FROM THE DESKTOP.PDF").arg(i));
+        }
+        errorControl error;
+        if (!state.saveConfiguration(error) || !state.writeLog(error)) {
+            std::fprintf(stderr, "set-up failed: %s\n", qPrintable(error.message));
+            std::abort();
+        }
+        size = QFileInfo(dir.filePath(QStringLiteral("cfg.mvk"))).size();
+    }
+};
+
+// Prints the load's peak memory against the file's size; false when over 20 times.
+bool judgeMemory(const char* label, const FixedLocations& locations, const Clock& clock,
+                 qint64 fileSize) {
+    const long long peak = loadPeakBytes(locations, clock);
+    const double ratio = fileSize > 0 ? double(peak) / double(fileSize) : -1;
+    const bool met = peak >= 0 && ratio <= 20.0;
+    std::printf("%s: file %.1f MB, load's peak memory %.1f MB, %.1f x the file  goal <= 20: %s\n",
+                label, double(fileSize) / 1e6, double(peak) / 1e6, ratio, met ? "met" : "MISSED");
+    return met;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -189,6 +291,16 @@ int main(int argc, char** argv) {
           "loadConfiguration:", "the bare parse");
     judge("BM_saveConfiguration/real_time", "BM_writeSameBytes/real_time", false,
           "saveConfiguration:", "the bare atomic write");
+    Fixture& small = fixture();
+    if (!judgeMemory("Memory, 1,000 rules and 10,000 ignore entries", small.locations, small.clock,
+                     small.bytes.size())) {
+        status = 1;
+    }
+    const BigFixture big(small.clock);
+    if (!judgeMemory("Memory, 1,000 rules and 250,000 ignore entries", big.locations, small.clock,
+                     big.size)) {
+        status = 1;
+    }
     benchmark::Shutdown();
     return status;
 }

@@ -56,20 +56,37 @@ public:
                 error.message = texts::desktopNotAsPlanned(item->sourceFolder);
                 return false;
             }
-            m_folders.insert(item->sourceFolder, folder.release());
+            m_folders.insert(item->sourceFolder,
+                             {folder.release(), QFile::encodeName(item->sourceFolder)});
         }
         return true;
     }
     ~OpenFolders() {
-        for (const int fd : std::as_const(m_folders)) {
-            ::close(fd);
+        for (const Folder& folder : std::as_const(m_folders)) {
+            ::close(folder.fd);
         }
     }
-    // The handle of the item's folder; -1 when it was not opened.
-    int of(const task& item) const { return m_folders.value(item.sourceFolder, -1); }
+    struct Folder {
+        int fd = -1;
+        QByteArray native; // its path on disk, made once for all of its items
+    };
+    // The item's folder; a handle of -1 when it was not opened.
+    Folder of(const task& item) const { return m_folders.value(item.sourceFolder); }
+
+    // The path on disk of a destination folder. The items of a run go to a few folders, mostly
+    // one after another to the same one: its path is made once for them.
+    const QByteArray& nativeOf(const QString& destination) {
+        if (destination != m_lastDestination || m_lastDestinationNative.isNull()) {
+            m_lastDestination = destination;
+            m_lastDestinationNative = QFile::encodeName(destination);
+        }
+        return m_lastDestinationNative;
+    }
 
 private:
-    QHash<QString, int> m_folders;
+    QHash<QString, Folder> m_folders;
+    QString m_lastDestination;
+    QByteArray m_lastDestinationNative;
 };
 
 // Tells the journal of the steps of the item under way.
@@ -267,7 +284,8 @@ doer::ItemResult doer::doTask(const task& item, global& state, ShellOperations& 
         prompts.showMessage(texts::notAnEntryName(item.name));
         return ItemResult::Failed;
     }
-    const int folder = m_folders ? m_folders->of(item) : -1;
+    const OpenFolders::Folder opened = m_folders ? m_folders->of(item) : OpenFolders::Folder();
+    const int folder = opened.fd;
     if (folder < 0) {
         prompts.showMessage(texts::changedSincePlan(item.name));
         return ItemResult::Changed;
@@ -326,7 +344,7 @@ doer::ItemResult doer::doTask(const task& item, global& state, ShellOperations& 
         step.action = item.action;
         step.device = item.identity.device;
         step.inode = item.identity.inode;
-        step.folder = QFile::encodeName(item.sourceFolder);
+        step.folder = opened.native;
         step.name = item.nameBytes;
         step.destination = destination;
         step.cleanedAt = cleanedAt;
@@ -336,13 +354,13 @@ doer::ItemResult doer::doTask(const task& item, global& state, ShellOperations& 
     }
 
     const QByteArray source = entryOf(folder, item.nameBytes);
-    const QByteArray knownAs = item.nativePath();
+    const QByteArray knownAs = opened.native + '/' + item.nameBytes;
     Arrival arrival;
     bool done = false;
     switch (item.action) {
     case actions::Archive:
     case actions::MoveToFolder:
-        done = shell.shellMove(source, QFile::encodeName(destination), &arrival, knownAs);
+        done = shell.shellMove(source, m_folders->nativeOf(destination), &arrival, knownAs);
         break;
     default:
         done = shell.shellDelete(source, item.action == actions::Recycle, knownAs);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -90,6 +91,26 @@ QByteArray cleanPath(const QByteArray& path) {
     return clean;
 }
 
+// Whether cleanPath() would give `path` back unchanged: no empty or "." part, no trailing "/".
+bool isCleanPath(const QByteArray& path) {
+    if (path.isEmpty() || path == "/") {
+        return false;
+    }
+    const char* const end = path.constEnd();
+    const char* part = path.constBegin() + (path.startsWith('/') ? 1 : 0);
+    while (true) {
+        const char* const slash = std::find(part, end, '/');
+        const auto size = slash - part;
+        if (size == 0 || (size == 1 && *part == '.')) {
+            return false;
+        }
+        if (slash == end) {
+            return true;
+        }
+        part = slash + 1;
+    }
+}
+
 // The longest name the file system of `dir` takes.
 qsizetype nameMaxOf(int dir) {
     const long max = ::fpathconf(dir, _PC_NAME_MAX);
@@ -107,7 +128,7 @@ int openFolderOf(const QByteArray& path) {
         return AT_FDCWD;
     }
     bool ok = false;
-    const int fd = path.mid(prefix.size(), slash - prefix.size()).toInt(&ok);
+    const int fd = QByteArrayView(path).sliced(prefix.size(), slash - prefix.size()).toInt(&ok);
     return ok && fd >= 0 ? fd : AT_FDCWD;
 }
 
@@ -115,7 +136,7 @@ int openFolderOf(const QByteArray& path) {
 struct Item {
     QByteArray native;
     QByteArray name;
-    QString shown; // the path as the user reads it
+    QByteArray knownAs; // the path the user knows the item by, when `native` is not that
     bool isFolder = false;
     struct stat status {};
     // The folder held open that an entryOf() path leads through, or AT_FDCWD: a call that takes
@@ -123,10 +144,12 @@ struct Item {
     int folderFd = AT_FDCWD;
 
     // Takes the path apart without touching the disk; false for a path that names no item.
-    bool setPath(const QByteArray& given, Failure& failure, const QByteArray& knownAs = {}) {
-        native = cleanPath(given);
+    bool setPath(const QByteArray& given, Failure& failure, const QByteArray& knownAsPath = {}) {
+        // A run hands over paths that are clean already: they are taken as they are, without
+        // a copy.
+        native = isCleanPath(given) ? given : cleanPath(given);
         name = lastPart(native);
-        shown = QFile::decodeName(knownAs.isEmpty() ? native : knownAs);
+        knownAs = knownAsPath;
         folderFd = openFolderOf(native);
         if (name.isEmpty() || name == "." || name == ".." || native == "/") {
             failure.set(EINVAL, native);
@@ -134,6 +157,9 @@ struct Item {
         }
         return true;
     }
+
+    // The path as the user reads it; made only for a message.
+    QString shown() const { return QFile::decodeName(knownAs.isEmpty() ? native : knownAs); }
 
     bool lookAt(Failure& failure) {
         if (::lstat(native.constData(), &status) != 0) {
@@ -272,7 +298,7 @@ bool copyToTemporary(const Item& item, const Destination& destination, bool chec
             return true;
         }
         // The temporary name was taken by chance: nothing of ours is there, so try another.
-        if (failure.error == EEXIST && failure.where == item.shown) {
+        if (failure.error == EEXIST && failure.where == item.shown()) {
             continue;
         }
         Failure ignored;
@@ -310,7 +336,13 @@ void ShellOperations::keepOpen(const QByteArray& path, int folder, std::uint64_t
 }
 
 QByteArray entryOf(int folderFd, const QByteArray& name) {
-    return "/proc/self/fd/" + QByteArray::number(folderFd) + '/' + name;
+    constexpr QByteArrayView prefix = "/proc/self/fd/";
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, folderFd).ptr;
+    QByteArray path;
+    path.reserve(prefix.size() + (end - digits) + 1 + name.size());
+    path.append(prefix).append(digits, end - digits).append('/').append(name);
+    return path;
 }
 
 bool ShellOperations::shellMove(const QByteArray& source, const QByteArray& destinationFolder,
@@ -323,9 +355,9 @@ bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& de
                                   const QByteArray& knownAs) {
     Item item;
     Failure failure;
-    const QString shownDestination = QFile::decodeName(destinationFolder);
+    const auto shownDestination = [&] { return QFile::decodeName(destinationFolder); };
     const auto fail = [&] {
-        m_prompts.showMessage(shelltexts::moveFailed().arg(item.shown, shownDestination,
+        m_prompts.showMessage(shelltexts::moveFailed().arg(item.shown(), shownDestination(),
                                                            failure.describe(item.native)));
         return false;
     };
@@ -419,7 +451,7 @@ bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& de
             // Part of the folder is gone from its old place; the copy holds all of it, so it
             // stays, and the user learns what is left behind.
             m_prompts.showMessage(shelltexts::sourceNotRemoved().arg(
-                item.shown, shownDestination, QFile::decodeName(arrived),
+                item.shown(), shownDestination(), QFile::decodeName(arrived),
                 failure.describe(item.native)));
         }
     }
@@ -436,7 +468,7 @@ bool ShellOperations::shellCopy(const QByteArray& source, const QByteArray& dest
     Failure failure;
     const auto fail = [&] {
         m_prompts.showMessage(shelltexts::copyFailed().arg(
-            item.shown, QFile::decodeName(destination), failure.describe(item.native)));
+            item.shown(), QFile::decodeName(destination), failure.describe(item.native)));
         return false;
     };
     if (!item.lookAt(source, failure)) {
@@ -498,8 +530,8 @@ bool ShellOperations::shellDelete(const QByteArray& path, bool recycle, const QB
     Item item;
     Failure failure;
     const auto fail = [&](const QString& reason) {
-        m_prompts.showMessage(recycle ? shelltexts::trashFailed().arg(item.shown, reason)
-                                      : shelltexts::deleteFailed().arg(item.shown, reason));
+        m_prompts.showMessage(recycle ? shelltexts::trashFailed().arg(item.shown(), reason)
+                                      : shelltexts::deleteFailed().arg(item.shown(), reason));
         return false;
     };
     if (!item.setPath(path, failure, knownAs)) {

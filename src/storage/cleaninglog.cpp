@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <sys/stat.h>
+
 namespace moravel {
 
 namespace {
@@ -379,6 +381,16 @@ bool global::openLog(errorControl& error) {
 }
 
 bool global::writeLog(errorControl& error) {
+    // A run ends with the log written and durable, and the command that started it asks the
+    // same again: with nothing new, and the file still there, that costs no second sync.
+    if (m_unwritten.empty() && m_unwrittenReturns.empty() && m_logReadFailure.isEmpty() && m_log &&
+        m_log->closedDurable()) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(logFilePath()).constData(), &status) == 0 &&
+            S_ISREG(status.st_mode)) {
+            return true;
+        }
+    }
     if (!writeRecords()) {
         error.message = m_logWriteFailure;
         return false;

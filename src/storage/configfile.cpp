@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringConverter>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -333,9 +334,126 @@ QString xmlError(const Source& source, qint64 line, qint64 column, const QString
     return configtexts::xmlOpenError() + where;
 }
 
-// Parses the file into `document`, refusing shapes the parser handles badly.
-bool parseDocument(const QByteArray& bytes, const QString& path, QDomDocument& document,
-                   errorControl& error) {
+// What the reader takes from a file: the attributes it knows of each element that matters,
+// in document order. Far smaller than a document tree of the file, and made while parsing.
+struct ItemPiece {
+    std::optional<QString> name;
+    std::optional<QString> value;
+};
+struct ConditionPiece {
+    std::optional<QString> type;
+    std::optional<QString> mask;
+    std::optional<QString> size;
+    std::optional<QString> time;
+};
+struct RulePiece {
+    std::optional<QString> action;
+    std::optional<QString> folder;
+    std::vector<ConditionPiece> conditions; // one per element inside the rule
+};
+struct ConfigPieces {
+    std::vector<ItemPiece> items;
+    std::vector<RulePiece> rules;
+    std::vector<QString> ignores;
+};
+
+const QString itemTag = QStringLiteral("ITEM");
+const QString ruleTag = QStringLiteral("RULE");
+const QString ignoreTag = QStringLiteral("IGNORE");
+
+// The attributes of one element, looked up by name.
+template <typename Attributes> class AttributeFinder {
+public:
+    explicit AttributeFinder(const Attributes& attributes) : m_attributes(attributes) {}
+    std::optional<QString> operator()(const QString& name) const {
+        for (const auto& attribute : m_attributes) {
+            if (attribute.qualifiedName() == name) {
+                return attribute.value().toString();
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    const Attributes& m_attributes;
+};
+
+// Takes the pieces of one element below the root. `parentRule` is the index of the rule the
+// element is directly inside, or -1; returns the element's own rule index, or -1.
+template <typename Find>
+qsizetype takeElement(ConfigPieces& pieces, QStringView tag, const Find& find,
+                      qsizetype parentRule) {
+    // Every element inside a rule is one of its conditions, whatever its name.
+    if (parentRule >= 0) {
+        pieces.rules[static_cast<std::size_t>(parentRule)].conditions.push_back(
+            {find(QStringLiteral("type")), find(QStringLiteral("mask")),
+             find(QStringLiteral("size")), find(QStringLiteral("time"))});
+    }
+    if (tag == itemTag) {
+        pieces.items.push_back({find(QStringLiteral("name")), find(QStringLiteral("value"))});
+    } else if (tag == ruleTag) {
+        pieces.rules.push_back(
+            {find(QStringLiteral("action")), find(QStringLiteral("folder")), {}});
+        return static_cast<qsizetype>(pieces.rules.size()) - 1;
+    } else if (tag == ignoreTag) {
+        if (std::optional<QString> file = find(QStringLiteral("file"))) {
+            pieces.ignores.push_back(std::move(*file));
+        }
+    }
+    return -1;
+}
+
+// Reads the pieces while parsing, without a document tree. False for a file that does not
+// parse, or that holds a document type or entity references: those go the way of the
+// document tree, which says what is wrong and resolves what it takes.
+bool streamPieces(const Source& source, ConfigPieces& pieces) {
+    QXmlStreamReader reader;
+    reader.setNamespaceProcessing(false);
+    if (source.decoded) {
+        reader.addData(source.text);
+    } else {
+        reader.addData(source.bytes);
+    }
+    std::vector<qsizetype> open; // per open element, its rule index or -1
+    bool rootSeen = false;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (open.empty()) {
+                // The root itself is not read, whatever its name.
+                if (rootSeen) {
+                    return false;
+                }
+                rootSeen = true;
+                open.push_back(-1);
+                break;
+            }
+            const QXmlStreamAttributes attributes = reader.attributes();
+            const AttributeFinder find(attributes);
+            open.push_back(takeElement(pieces, reader.qualifiedName(), find, open.back()));
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (!open.empty()) {
+                open.pop_back();
+            }
+            break;
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+        case QXmlStreamReader::Invalid:
+            return false;
+        default:
+            break;
+        }
+    }
+    return !reader.hasError() && rootSeen && open.empty();
+}
+
+void piecesOfDocument(const QDomDocument& document, ConfigPieces& pieces);
+
+// Parses the file into `pieces`, refusing shapes the parser handles badly.
+bool parsePieces(const QByteArray& bytes, const QString& path, ConfigPieces& pieces,
+                 errorControl& error) {
     const Source source = sourceOf(bytes);
     const std::optional<ShapeProblem> problem =
         source.decoded ? checkShape(Units<ushort>(source.text.utf16(), source.text.size()))
@@ -345,6 +463,11 @@ bool parseDocument(const QByteArray& bytes, const QString& path, QDomDocument& d
         error.message = xmlError(source, line, column, problem->reason, false, path);
         return false;
     }
+    if (streamPieces(source, pieces)) {
+        return true;
+    }
+    pieces = ConfigPieces();
+    QDomDocument document;
     QString reason;
     int line = 0;
     int column = 0;
@@ -355,16 +478,12 @@ bool parseDocument(const QByteArray& bytes, const QString& path, QDomDocument& d
         error.message = xmlError(source, line, column, reason, true, path);
         return false;
     }
+    piecesOfDocument(document, pieces);
     return true;
 }
 
 std::optional<std::int32_t> integerOf(const QString& text) {
     return parseInteger(text);
-}
-
-std::optional<std::int32_t> integerAttribute(const QDomElement& element, const QString& name,
-                                             const QString& fallback) {
-    return integerOf(element.hasAttribute(name) ? element.attribute(name) : fallback);
 }
 
 std::uint8_t low8(std::int32_t value) {
@@ -498,26 +617,26 @@ void readSetting(global& state, Key which, const QString& text, ConfigBaseline& 
     }
 }
 
-void readItem(global& state, const QDomElement& item, ConfigBaseline& baseline) {
-    const QString name = item.attribute(nameAttr, missing);
+void readItem(global& state, const ItemPiece& item, ConfigBaseline& baseline) {
+    const QString name = item.name.value_or(missing);
     const auto key = std::find(keyNames.begin(), keyNames.end(), name);
     if (key == keyNames.end()) {
         return;
     }
     const auto which = static_cast<Key>(key - keyNames.begin());
     // A missing archive folder would otherwise stand as the relative folder "-".
-    if (which == Key::rutaRepositorio && !item.hasAttribute(valueAttr)) {
+    if (which == Key::rutaRepositorio && !item.value) {
         return;
     }
-    readSetting(state, which, item.attribute(valueAttr, missing), baseline);
+    readSetting(state, which, item.value.value_or(missing), baseline);
 }
 
 // The megabytes or days of a condition. A text that is no whole number from 0 up (a fraction,
 // a negative number, one beyond 32 bits) is kept as it is: the condition then holds for
 // nothing, where a 0 in its place would have it take every item.
-void readConditionNumber(const QDomElement& element, const QString& attribute,
-                         ruleCondition& condition, std::int32_t& field) {
-    const QString text = element.hasAttribute(attribute) ? element.attribute(attribute) : zero;
+void readConditionNumber(const std::optional<QString>& attribute, ruleCondition& condition,
+                         std::int32_t& field) {
+    const QString text = attribute.value_or(zero);
     const std::optional<std::int32_t> value = integerOf(text);
     if (value && isConditionNumber(*value)) {
         field = *value;
@@ -526,36 +645,31 @@ void readConditionNumber(const QDomElement& element, const QString& attribute,
     }
 }
 
-void readRule(global& state, const QDomElement& element) {
+void readRule(global& state, const RulePiece& element) {
     rule& r = state.newRule();
     // Anything but one of the six actions or "not chosen" stays unchosen: the plan passes
     // it over and the file keeps it. Its low byte alone could turn 260 into Delete.
     const std::int32_t action =
-        integerAttribute(element, actionAttr, missing).value_or(actions::NotChosen);
+        integerOf(element.action.value_or(missing)).value_or(actions::NotChosen);
     r.action = isKnownAction(action) ? static_cast<ActionKind>(action) : actions::NotChosen;
-    r.folder = element.attribute(folderAttr);
-    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (!child.isElement()) {
-            continue; // text, comments: not conditions
-        }
-        const QDomElement c = child.toElement();
+    r.folder = element.folder.value_or(QString());
+    for (const ConditionPiece& c : element.conditions) {
         ruleCondition& condition = r.addCondition();
         // Likewise a type outside the five: 256 must not become a name mask.
-        const std::int32_t type =
-            integerAttribute(c, typeAttr, missing).value_or(conditions::Broken);
+        const std::int32_t type = integerOf(c.type.value_or(missing)).value_or(conditions::Broken);
         condition.type = type >= conditions::NameMask && type <= conditions::IsFolder
                              ? static_cast<ConditionKind>(type)
                              : conditions::Broken;
         switch (condition.type) {
         case conditions::NameMask:
-            condition.mask = c.attribute(maskAttr, QStringLiteral("*.*"));
+            condition.mask = c.mask.value_or(QStringLiteral("*.*"));
             break;
         case conditions::SizeAbove:
-            readConditionNumber(c, sizeAttr, condition, condition.size);
+            readConditionNumber(c.size, condition, condition.size);
             break;
         case conditions::ModifiedBefore:
         case conditions::AccessedBefore:
-            readConditionNumber(c, timeAttr, condition, condition.time);
+            readConditionNumber(c.time, condition, condition.time);
             break;
         default:
             break;
@@ -563,31 +677,56 @@ void readRule(global& state, const QDomElement& element) {
     }
 }
 
-// Takes the settings, rules and ignore entries of a parsed document into `state`; what the
-// settings could not take goes to `baseline`.
-void applyDocument(global& state, const QDomDocument& document, ConfigBaseline& baseline) {
-    const QString itemTag = QStringLiteral("ITEM");
-    const QString ruleTag = QStringLiteral("RULE");
-    const QString ignoreTag = QStringLiteral("IGNORE");
+// The pieces of a document tree, as streamPieces() takes them.
+void piecesOfDocument(const QDomDocument& document, ConfigPieces& pieces) {
     std::vector<QDomElement> ruleElements;
-    std::vector<QDomElement> ignoreElements;
+    const auto finderOf = [](const QDomElement& element) {
+        return [element](const QString& name) -> std::optional<QString> {
+            if (!element.hasAttribute(name)) {
+                return std::nullopt;
+            }
+            return element.attribute(name);
+        };
+    };
     forEachDescendant(document.documentElement(), [&](const QDomElement& element) {
         const QString tag = element.tagName();
+        const auto find = finderOf(element);
         if (tag == itemTag) {
-            readItem(state, element, baseline);
+            pieces.items.push_back({find(nameAttr), find(valueAttr)});
         } else if (tag == ruleTag) {
             ruleElements.push_back(element);
         } else if (tag == ignoreTag) {
-            ignoreElements.push_back(element);
+            if (std::optional<QString> file = find(fileAttr)) {
+                pieces.ignores.push_back(std::move(*file));
+            }
         }
     });
     for (const QDomElement& element : ruleElements) {
+        const auto find = finderOf(element);
+        RulePiece rulePiece{find(actionAttr), find(folderAttr), {}};
+        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            if (!child.isElement()) {
+                continue; // text, comments: not conditions
+            }
+            const auto condition = finderOf(child.toElement());
+            rulePiece.conditions.push_back({condition(typeAttr), condition(maskAttr),
+                                            condition(sizeAttr), condition(timeAttr)});
+        }
+        pieces.rules.push_back(std::move(rulePiece));
+    }
+}
+
+// Takes the settings, rules and ignore entries of a parsed file into `state`; what the
+// settings could not take goes to `baseline`.
+void applyPieces(global& state, const ConfigPieces& pieces, ConfigBaseline& baseline) {
+    for (const ItemPiece& item : pieces.items) {
+        readItem(state, item, baseline);
+    }
+    for (const RulePiece& element : pieces.rules) {
         readRule(state, element);
     }
-    for (const QDomElement& element : ignoreElements) {
-        if (element.hasAttribute(fileAttr)) {
-            state.addIgnored(element.attribute(fileAttr));
-        }
+    for (const QString& file : pieces.ignores) {
+        state.addIgnored(file);
     }
 }
 
@@ -623,7 +762,7 @@ void migrateLegacyFile(const QString& folder, Prompts& prompts) {
 
 // Reads and parses the file, refusing what is no regular file, too large or of a shape the
 // parser handles badly. On failure the carrier holds the message.
-bool readDocument(const QString& path, QDomDocument& document, errorControl& error) {
+bool readDocument(const QString& path, ConfigPieces& pieces, errorControl& error) {
     const auto refuse = [&](const QString& reason) {
         error.message =
             configtexts::xmlOpenError() + QStringLiteral(": ") + reason + configtexts::inFile(path);
@@ -649,7 +788,7 @@ bool readDocument(const QString& path, QDomDocument& document, errorControl& err
     if (file.size() > maxFileBytes || bytes.size() > maxFileBytes) {
         return refuse(configtexts::fileTooLarge(maxFileBytes));
     }
-    return parseDocument(bytes, path, document, error);
+    return parsePieces(bytes, path, pieces, error);
 }
 
 FileIdentity identityOf(const QString& path) {
@@ -779,11 +918,12 @@ ConfigLoad global::loadConfiguration(errorControl& error, Prompts& prompts) {
     // Taken before the read: a change made while reading then shows at the next save.
     auto baseline = std::make_shared<ConfigBaseline>();
     baseline->file = identityOf(path);
-    QDomDocument document;
-    if (!readDocument(path, document, error)) {
+    ConfigPieces pieces;
+    if (!readDocument(path, pieces, error)) {
         return ConfigLoad::Failed;
     }
-    applyDocument(*this, document, *baseline);
+    applyPieces(*this, pieces, *baseline);
+    pieces = ConfigPieces();
     noteKeptValues(*this, *baseline);
     if (rules.empty()) {
         newRule().action = actions::Archive;
@@ -806,15 +946,15 @@ ConfigLoad global::loadConfiguration(errorControl& error, Prompts& prompts) {
 }
 
 bool global::mergeChangedConfiguration(const QString& path, errorControl& error) {
-    QDomDocument document;
+    ConfigPieces pieces;
     errorControl readError;
-    if (!readDocument(path, document, readError)) {
+    if (!readDocument(path, pieces, readError)) {
         error.message = configtexts::changedFileUnreadable(path) + readError.message;
         return false;
     }
     global theirs(m_locations, m_clock);
     ConfigBaseline theirsBaseline;
-    applyDocument(theirs, document, theirsBaseline);
+    applyPieces(theirs, pieces, theirsBaseline);
     noteKeptValues(theirs, theirsBaseline);
     if (theirs.rules.empty()) {
         theirs.newRule().action = actions::Archive; // as a load would see the file

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
@@ -19,11 +20,6 @@ namespace {
 
 QString systemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Bytes as one field of a line: hexadecimal, "-" for none, so that no name can break a line.
-QByteArray field(const QByteArray& bytes) {
-    return bytes.isEmpty() ? QByteArrayLiteral("-") : bytes.toHex();
 }
 
 bool unfield(const QByteArray& text, QByteArray& bytes) {
@@ -99,32 +95,124 @@ bool Journal::open(const QString& path, errorControl& error) {
     return true;
 }
 
+namespace {
+
+constexpr char hexDigits[] = "0123456789abcdef";
+
+// Writes a line into room made for it beforehand: no field costs an allocation or a check of
+// its own.
+class LineCursor {
+public:
+    explicit LineCursor(char* at) : m_at(at) {}
+    char* at() const { return m_at; }
+
+    void put(char c) { *m_at++ = c; }
+    void put(QByteArrayView bytes) {
+        std::memcpy(m_at, bytes.data(), static_cast<std::size_t>(bytes.size()));
+        m_at += bytes.size();
+    }
+    template <typename Number> void number(Number value) {
+        put(' ');
+        m_at = std::to_chars(m_at, m_at + longestNumber, value).ptr;
+    }
+    // Bytes as one field of a line: hexadecimal, "-" for none, so that no name can break a
+    // line.
+    void field(QByteArrayView bytes) {
+        put(' ');
+        if (bytes.isEmpty()) {
+            put('-');
+            return;
+        }
+        // A local pointer: stores through the member could, for all the compiler knows,
+        // change the member itself, and would reload it at every byte.
+        char* out = m_at;
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            out[0] = hexDigits[byte >> 4];
+            out[1] = hexDigits[byte & 0xF];
+            out += 2;
+        }
+        m_at = out;
+    }
+
+    // Room for a number's text, a double's shortest one included.
+    static constexpr qsizetype longestNumber = 32;
+
+private:
+    char* m_at;
+};
+
+// The fields the steps of an item that leaves its folder or comes back share.
+void putItem(LineCursor& line, const JournalStep& step, QByteArrayView destination) {
+    line.number(std::int64_t(step.run));
+    line.number(unsigned(step.action));
+    line.number(step.device);
+    line.number(step.inode);
+    line.field(step.folder);
+    line.field(step.name);
+    line.field(destination);
+    // The shortest text that reads back as the same value.
+    line.number(double(step.cleanedAt));
+}
+
+} // namespace
+
 QByteArray Journal::newToken() {
-    return QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, '0');
+    std::uint64_t value = QRandomGenerator::global()->generate64();
+    QByteArray token(16, Qt::Uninitialized);
+    for (qsizetype i = 15; i >= 0; --i, value >>= 4) {
+        token[i] = hexDigits[value & 0xF];
+    }
+    return token;
+}
+
+void Journal::appendLine(QByteArray& line, const JournalStep& step) {
+    const bool item = step.kind == JournalStep::Kind::Clean || step.kind == JournalStep::Kind::Undo;
+    const QByteArray destination = item ? step.destination.toUtf8() : QByteArray();
+    const QByteArray recordFolder =
+        step.kind == JournalStep::Kind::Undo ? step.recordFolder.toUtf8() : QByteArray();
+    const qsizetype start = line.size();
+    const qsizetype room = 16 + step.token.size() + 6 * LineCursor::longestNumber +
+                           2 * (step.folder.size() + step.name.size() + destination.size() +
+                                step.recordName.size() + recordFolder.size()) +
+                           16;
+    line.resize(start + room);
+    LineCursor cursor(line.data() + start);
+    switch (step.kind) {
+    case JournalStep::Kind::Clean:
+        cursor.put("clean ");
+        cursor.put(step.token);
+        putItem(cursor, step, destination);
+        break;
+    case JournalStep::Kind::Copied:
+        cursor.put("copied ");
+        cursor.put(step.token);
+        cursor.number(step.device);
+        cursor.number(step.inode);
+        break;
+    case JournalStep::Kind::Restore:
+        cursor.put("restore ");
+        cursor.put(step.token);
+        cursor.field(step.folder);
+        break;
+    case JournalStep::Kind::Undo:
+        cursor.put("undo ");
+        cursor.put(step.token);
+        putItem(cursor, step, destination);
+        cursor.field(step.recordName);
+        cursor.field(recordFolder);
+        cursor.put(' ');
+        cursor.put(step.duplicate ? '1' : '0');
+        break;
+    }
+    cursor.put('\n');
+    line.resize(cursor.at() - line.constData());
 }
 
 QByteArray Journal::lineOf(const JournalStep& step) {
-    switch (step.kind) {
-    case JournalStep::Kind::Clean:
-        return "clean " + step.token + ' ' + QByteArray::number(step.run) + ' ' +
-               QByteArray::number(step.action) + ' ' + QByteArray::number(step.device) + ' ' +
-               QByteArray::number(step.inode) + ' ' + field(step.folder) + ' ' + field(step.name) +
-               ' ' + field(step.destination.toUtf8()) + ' ' +
-               QByteArray::number(step.cleanedAt, 'g', 17) + '\n';
-    case JournalStep::Kind::Copied:
-        return "copied " + step.token + ' ' + QByteArray::number(step.device) + ' ' +
-               QByteArray::number(step.inode) + '\n';
-    case JournalStep::Kind::Restore:
-        return "restore " + step.token + ' ' + field(step.folder) + '\n';
-    case JournalStep::Kind::Undo:
-        return "undo " + step.token + ' ' + QByteArray::number(step.run) + ' ' +
-               QByteArray::number(step.action) + ' ' + QByteArray::number(step.device) + ' ' +
-               QByteArray::number(step.inode) + ' ' + field(step.folder) + ' ' + field(step.name) +
-               ' ' + field(step.destination.toUtf8()) + ' ' +
-               QByteArray::number(step.cleanedAt, 'g', 17) + ' ' + field(step.recordName) + ' ' +
-               field(step.recordFolder.toUtf8()) + ' ' + (step.duplicate ? '1' : '0') + '\n';
-    }
-    return {};
+    QByteArray line;
+    appendLine(line, step);
+    return line;
 }
 
 bool Journal::parse(const QByteArray& line, JournalStep& step) {
@@ -193,17 +281,23 @@ bool Journal::write(const JournalStep& step) {
         m_lastError = systemReason(EBADF);
         return false;
     }
-    const QByteArray line = lineOf(step);
-    struct stat before {};
-    const bool sized = ::fstat(m_fd, &before) == 0;
-    const ssize_t written = ::write(m_fd, line.constData(), static_cast<size_t>(line.size()));
-    if (written == line.size()) {
+    // One buffer for every line of the run: a line costs no allocation of its own.
+    m_line.resize(0);
+    appendLine(m_line, step);
+    ssize_t written = 0;
+    do {
+        written = ::write(m_fd, m_line.constData(), static_cast<size_t>(m_line.size()));
+    } while (written < 0 && errno == EINTR);
+    if (written == m_line.size()) {
         return true;
     }
     m_lastError = systemReason(written < 0 ? errno : ENOSPC);
-    // No half line stays: it would hide the next line from the reader.
-    if (written > 0 && sized) {
-        [[maybe_unused]] const int ignored = ::ftruncate(m_fd, before.st_size);
+    // No half line stays: it would hide the next line from the reader. Only this process
+    // appends while it holds the single-instance lock, so the line starts at the end less
+    // what was written of it.
+    struct stat after {};
+    if (written > 0 && ::fstat(m_fd, &after) == 0 && after.st_size >= written) {
+        [[maybe_unused]] const int ignored = ::ftruncate(m_fd, after.st_size - written);
     }
     return false;
 }

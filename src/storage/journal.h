@@ -83,12 +83,15 @@ public:
 
     // The line of a step, and the step of a line (false for one that does not read).
     static QByteArray lineOf(const JournalStep& step);
+    // Appends the line of a step to `line`.
+    static void appendLine(QByteArray& line, const JournalStep& step);
     static bool parse(const QByteArray& line, JournalStep& step);
 
 private:
     int m_fd = -1;
     QByteArray m_tokenPrefix;
     std::uint32_t m_tokenCount = 0;
+    QByteArray m_line; // the line being written, its room kept from line to line
     QString m_lastError;
 };
 

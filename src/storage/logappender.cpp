@@ -26,6 +26,7 @@ LogAppender::~LogAppender() {
 
 bool LogAppender::open(const QString& path, errorControl& error) {
     close();
+    m_durable = false;
     m_path = path;
     const QByteArray native = QFile::encodeName(path);
     const auto fail = [&](const QString& reason) {
@@ -74,6 +75,7 @@ bool LogAppender::append(QByteArrayView line) {
         m_lastError = systemReason(EBADF);
         return false;
     }
+    m_durable = false;
     QByteArray joined;
     if (m_needsLineEnd) {
         joined = QByteArrayView("\r\n").toByteArray() + line.toByteArray();
@@ -112,6 +114,7 @@ bool LogAppender::sync(errorControl& error) {
         error.message = logtexts::logCannotBeWritten(m_path, m_lastError);
         return false;
     }
+    m_durable = m_fd >= 0;
     return true;
 }
 

@@ -29,6 +29,9 @@ public:
     // Makes what was appended durable (it reaches the disk, not only the system's cache).
     bool sync(errorControl& error);
     void close();
+    // Whether everything appended since the log was opened was made durable before it was
+    // closed: a later writer with nothing new to write need not open and sync it again.
+    bool closedDurable() const { return m_fd < 0 && m_durable; }
 
     // The system's reason for the last failure.
     QString lastError() const { return m_lastError; }
@@ -37,6 +40,7 @@ private:
     int m_fd = -1;
     QString m_path;
     bool m_needsLineEnd = false; // the file ends in a line without its line end
+    bool m_durable = false;
     QString m_lastError;
 };
 

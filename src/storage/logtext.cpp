@@ -526,11 +526,12 @@ RecordTexts::RecordTexts() = default;
 RecordTexts::~RecordTexts() = default;
 
 QString RecordTexts::folder(QByteArrayView bytes, bool ascii) {
-    if (ascii) {
-        for (const QString& known : m_recent) {
-            if (!known.isNull() && known == QLatin1StringView(bytes)) {
-                return known;
-            }
+    // The same bytes make the same text: the last few are compared as bytes, which is cheaper
+    // than comparing each text with them.
+    for (std::size_t i = 0; i < m_recent.size(); ++i) {
+        if (!m_recent[i].isNull() && m_recentBytes[i].size() == bytes.size() &&
+            QByteArrayView(m_recentBytes[i]) == bytes) {
+            return m_recent[i];
         }
     }
     // Past the last few: every folder met so far.
@@ -539,19 +540,23 @@ QString RecordTexts::folder(QByteArrayView bytes, bool ascii) {
     }
     auto& bucket = m_known[qHash(bytes) % folderBuckets];
     QString made;
+    QByteArray madeFrom;
     for (const KnownFolder& known : bucket) {
         if (known.bytes == bytes) {
             made = known.text;
+            madeFrom = known.bytes;
             break;
         }
     }
     if (made.isNull()) {
         made = ascii ? QString::fromLatin1(bytes) : displayName(bytes);
+        madeFrom = bytes.toByteArray();
         if (m_knownCount < mostKnownFolders) {
-            bucket.push_back({bytes.toByteArray(), made});
+            bucket.push_back({madeFrom, made});
             ++m_knownCount;
         }
     }
+    m_recentBytes[m_next] = madeFrom;
     m_recent[m_next] = made;
     m_next = (m_next + 1) % m_recent.size();
     return made;

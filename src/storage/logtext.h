@@ -132,6 +132,7 @@ private:
     QString taken(qsizetype size);
 
     std::array<QString, 8> m_recent;
+    std::array<QByteArray, 8> m_recentBytes; // the bytes each recent folder was read from
     std::size_t m_next = 0;
     // Every other folder met so far, by its bytes' hash; bounded, as a folder per record would
     // otherwise keep a second copy of each.
