@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -185,14 +186,42 @@ private:
             return;
         }
         if (step.action == actions::Recycle) {
-            // The trash's record was written before the item was to follow it.
-            for (const TrashEntry& entry : trashEntriesOf(source)) {
-                if (!exists(entry.file)) {
-                    ::unlink(entry.info.constData());
-                }
-            }
+            removeOrphanTrashInfo(step.name);
         } else if (step.action == actions::Delete && S_ISDIR(status.st_mode)) {
             lines += texts::recoveredLeftOnDesktop(QFile::decodeName(step.name));
+        }
+    }
+
+    // The trash's info file is written before the item follows it: a kill between the two (or
+    // while it was being written) leaves an info file whose item never arrived. Such a file
+    // stands for nothing, and every trash tool would list it; the one named after this item
+    // (its name, or the shortened name the trash gives a long one, with a number when taken)
+    // goes.
+    static void removeOrphanTrashInfo(const QByteArray& itemName) {
+        const QByteArray trash = homeTrash();
+        if (trash.isEmpty()) {
+            return;
+        }
+        const QByteArray infoFolder = trash + "/info";
+        const QByteArray prefix = itemName.left(std::min<qsizetype>(itemName.size(), 32));
+        const QByteArray suffix = ".trashinfo";
+        const std::unique_ptr<DIR, DirCloser> dir(::opendir(infoFolder.constData()));
+        if (!dir) {
+            return;
+        }
+        std::vector<QByteArray> orphans;
+        while (const dirent* entry = ::readdir(dir.get())) {
+            const QByteArray name(entry->d_name);
+            if (!name.endsWith(suffix) || !name.startsWith(prefix)) {
+                continue;
+            }
+            const QByteArray base = name.chopped(suffix.size());
+            if (!exists(trash + "/files/" + base)) {
+                orphans.push_back(infoFolder + '/' + name);
+            }
+        }
+        for (const QByteArray& orphan : orphans) {
+            ::unlink(orphan.constData());
         }
     }
 
