@@ -57,7 +57,7 @@ void DesktopContentsView::resizeCols() {
 QList<ReportListView::ColumnFit> DesktopContentsView::measureColumns() const {
     using Column = DesktopContentsModel::Column;
     QList<ColumnFit> fits(Column::ColumnCount);
-    // The names, types and destinations share what is left as the design's columns did.
+    // The names, types and destinations share what is left in their usual proportions.
     fits[Column::Name].share = 15;
     fits[Column::Type].share = 10;
     fits[Column::Destination].share = 17;

@@ -18,7 +18,7 @@ void centreOnScreen(QWidget& window) {
         return;
     }
     const QRect area = screen->availableGeometry();
-    // At a large scale the designed size may be more than the screen holds: the window then
+    // At a large scale the usual size may be more than the screen holds: the window then
     // takes what there is, never less than its controls need.
     QSize frameExtra = window.frameGeometry().size() - window.geometry().size();
     if (frameExtra.isNull()) {

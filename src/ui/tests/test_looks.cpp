@@ -29,7 +29,7 @@ void addRule(global& state, ActionKind action, const QString& mask, const QStrin
     added.addCondition().mask = mask;
 }
 
-// The widest cells the design shows: every action, a large file, a folder and dates of the
+// The widest cells the lists show: every action, a large file, a folder and dates of the
 // widest months, each item planned by a rule of its own.
 void widestDesktop(WindowFixture& f) {
     f.configure([](global& state) {

@@ -126,7 +126,7 @@ void TfrmMainTest::start_showsTabZeroOnThePlan() {
     QCOMPARE(find<DesktopContentsView>(window, "lvFiles")->model()->rowCount(), 2);
     QVERIFY(f.tray.added);
     QCOMPARE(f.tray.menu, find<QMenu>(window, "trayPopUp"));
-    // The designed size, as far as the screen's free area holds it.
+    // The window's usual size, as far as the screen's free area holds it.
     const QRect area = window.screen()->availableGeometry();
     QCOMPARE(window.height(), 573);
     QVERIFY(window.width() == 1025 || window.width() < area.width());
