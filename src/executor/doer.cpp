@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <fcntl.h>
@@ -158,18 +157,9 @@ bool doer::execute(const taskManager& plan, global& state, errorControl& error, 
     if (archives && !createDateFolder(state, error)) {
         return false;
     }
-    m_protected = std::make_unique<FolderSet>();
-    m_protected->addWithParents(state.locations().dataFolder());
-    m_protected->addWithParents(state.rutaRepositorio);
+    m_protected = std::make_unique<FolderSet>(plan.moravelsFolders(state));
+    // Today's date folder too, made just now.
     m_protected->addWithParents(state.currentArchiveFolder);
-    QSet<QString> destinations;
-    for (const auto& item : plan.tasks) {
-        if (item->action == actions::MoveToFolder && QDir::isAbsolutePath(item->destination) &&
-            !destinations.contains(item->destination)) {
-            destinations.insert(item->destination);
-            m_protected->addWithParents(item->destination);
-        }
-    }
 
     state.ignoreList.clear();
     for (const auto& item : plan.tasks) {

@@ -80,9 +80,7 @@ bool taskManager::scanDesktops(const global& state, ShellInfo& shellInfo, errorC
     return true;
 }
 
-void taskManager::keepMoravelsFolders(const global& state) {
-    // The folders the plan puts things into, and Moravel's own data, may lie on the desktop: a
-    // plan that moved them would fail at every run, or take the items' destination along.
+FolderSet taskManager::moravelsFolders(const global& state) const {
     FolderSet kept;
     kept.addWithParents(state.locations().dataFolder());
     kept.addWithParents(state.rutaRepositorio);
@@ -94,6 +92,13 @@ void taskManager::keepMoravelsFolders(const global& state) {
             kept.addWithParents(item->destination);
         }
     }
+    return kept;
+}
+
+void taskManager::keepMoravelsFolders(const global& state) {
+    // The folders the plan puts things into, and Moravel's own data, may lie on the desktop: a
+    // plan that moved them would fail at every run, or take the items' destination along.
+    const FolderSet kept = moravelsFolders(state);
     for (const auto& item : tasks) {
         if (item->isFolder && kept.contains(item->identity.device, item->identity.inode)) {
             item->action = actions::Leave;

@@ -2,6 +2,7 @@
 
 #include "engine/actionkind.h"
 #include "engine/task.h"
+#include "platform/folderset.h"
 
 #include <QSet>
 #include <QString>
@@ -44,8 +45,10 @@ public:
     // Throws InvalidMask.
     void planTask(const global& state, task& item) const;
     void applyIgnoreList(const global& state);
-    // Plans Leave for the folders that hold the data folder, the archive folder or a Move-to
-    // folder of the plan, or are one of them.
+    // The folders a plan never moves: the data folder, the archive folder and the Move-to
+    // folders of the plan, and every folder that holds one of them.
+    FolderSet moravelsFolders(const global& state) const;
+    // Plans Leave for the items that are one of them.
     void keepMoravelsFolders(const global& state);
     bool isIgnored(const global& state, const QString& name) const;
     void addTask(std::unique_ptr<task> item);
