@@ -13,6 +13,7 @@
 #include "platform/locations.h"
 #include "platform/prompts.h"
 #include "platform/shelloperations.h"
+#include "runbench.h"
 #include "scanner/taskmanager.h"
 #include "storage/global.h"
 
@@ -26,35 +27,11 @@
 #include <sys/stat.h>
 
 using namespace moravel;
+using namespace moravel::bench;
 
 namespace {
 
 constexpr int itemCount = 2000;
-
-class SilentPrompts final : public Prompts {
-public:
-    int shown = 0;
-    void showMessage(const QString&) override { ++shown; }
-    void showWarning(const QString&) override { ++shown; }
-    bool confirmYesNo(const QString&) override { return true; }
-    bool browseForFolder(QString&) override { return false; }
-};
-
-class SilentProgress final : public Progress {
-public:
-    void show() override {}
-    void hide() override {}
-    void setProgress(int position, int total) override {
-        benchmark::DoNotOptimize(position);
-        benchmark::DoNotOptimize(total);
-    }
-    bool cancelPressed() const override { return false; }
-    void clearCancel() override {}
-};
-
-QString itemName(int i) {
-    return QStringLiteral("item %1.txt").arg(i, 4, 10, QLatin1Char('0'));
-}
 
 void fillDesktop(const QString& desktop) {
     for (int i = 0; i < itemCount; ++i) {
@@ -63,21 +40,6 @@ void fillDesktop(const QString& desktop) {
             std::abort();
         }
     }
-}
-
-void emptyFolder(const QString& folder) {
-    QDir dir(folder);
-    dir.removeRecursively();
-    QDir().mkpath(folder);
-}
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double& finalRatio() {
-    static double ratio = -1;
-    return ratio;
 }
 
 void BM_CleaningRunAgainstRename(benchmark::State& state) {

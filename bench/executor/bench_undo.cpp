@@ -12,6 +12,7 @@
 #include "platform/locations.h"
 #include "platform/prompts.h"
 #include "platform/shelloperations.h"
+#include "runbench.h"
 #include "storage/global.h"
 
 #include <QDir>
@@ -26,44 +27,11 @@
 #include <unistd.h>
 
 using namespace moravel;
+using namespace moravel::bench;
 
 namespace {
 
 constexpr int itemCount = 2000;
-
-class SilentPrompts final : public Prompts {
-public:
-    int shown = 0;
-    void showMessage(const QString&) override { ++shown; }
-    void showWarning(const QString&) override { ++shown; }
-    bool confirmYesNo(const QString&) override { return true; }
-    bool browseForFolder(QString&) override { return false; }
-};
-
-class SilentProgress final : public Progress {
-public:
-    void show() override {}
-    void hide() override {}
-    void setProgress(int position, int total) override {
-        benchmark::DoNotOptimize(position);
-        benchmark::DoNotOptimize(total);
-    }
-    bool cancelPressed() const override { return false; }
-    void clearCancel() override {}
-};
-
-QString itemName(int i) {
-    return QStringLiteral("item %1.txt").arg(i, 4, 10, QLatin1Char('0'));
-}
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double& finalRatio() {
-    static double ratio = -1;
-    return ratio;
-}
 
 // Puts every item back into the archive, untimed.
 void moveBack(const QByteArray& from, const QByteArray& to) {
