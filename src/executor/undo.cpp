@@ -258,6 +258,9 @@ UndoResult undoRun(global& state, std::int32_t run, Prompts& prompts, Progress& 
         }
         QByteArray arrived = wanted;
         if (step.duplicate) {
+            // The source lies in the archive or a Move-to folder, never on the desktop, and
+            // holds byte for byte what a restore already put back there: bringing it too would
+            // only make "name (2)", so the archived copy goes.
             if (::unlink(source.constData()) != 0 && errno != ENOENT) {
                 ++result.failed;
                 continue;
