@@ -33,25 +33,6 @@ namespace {
 // restore: the two clocks are read moments apart).
 constexpr double matchingSeconds = 5 * 60;
 
-// Tells the journal of the steps of the item under way, as a cleaning run does.
-class UndoSteps final : public OperationSteps {
-public:
-    explicit UndoSteps(Journal& journal) : m_journal(journal) {}
-    JournalStep step;
-    QByteArray temporaryName() override { return step.temporaryName(); }
-    void copied(std::uint64_t device, std::uint64_t inode) override {
-        JournalStep copiedStep;
-        copiedStep.kind = JournalStep::Kind::Copied;
-        copiedStep.token = step.token;
-        copiedStep.device = device;
-        copiedStep.inode = inode;
-        m_journal.write(copiedStep);
-    }
-
-private:
-    Journal& m_journal;
-};
-
 // Whether the two regular files hold the same bytes.
 bool sameBytes(const QByteArray& a, const struct stat& aStatus, const QByteArray& b) {
     struct stat bStatus {};
@@ -74,6 +55,41 @@ bool sameBytes(const QByteArray& a, const struct stat& aStatus, const QByteArray
     }
     return second.atEnd();
 }
+
+// Tells the journal of the steps of the item under way, as a cleaning run does.
+class UndoSteps final : public OperationSteps {
+public:
+    explicit UndoSteps(Journal& journal) : m_journal(journal) {}
+    JournalStep step;
+    QByteArray temporaryName() override { return step.temporaryName(); }
+    void copied(std::uint64_t device, std::uint64_t inode) override {
+        JournalStep copiedStep;
+        copiedStep.kind = JournalStep::Kind::Copied;
+        copiedStep.token = step.token;
+        copiedStep.device = device;
+        copiedStep.inode = inode;
+        m_journal.write(copiedStep);
+    }
+    // The desktop holds the item's bytes under its name already (a restore's copy): bringing it
+    // too would only make "name (2)", so the item goes from where it is, which is the archive,
+    // a Move-to folder or the trash, never the desktop. The journal learns it first, so that a
+    // kill after the removal still ends with the item marked returned.
+    bool settleTakenName(const QByteArray& source, const struct stat& status, int folderFd,
+                         const QByteArray& name) override {
+        if (!sameBytes(source, status, entryOf(folderFd, name))) {
+            return false;
+        }
+        JournalStep duplicate = step;
+        duplicate.duplicate = true;
+        if (!m_journal.write(duplicate)) {
+            return false;
+        }
+        return ::unlink(source.constData()) == 0 || errno == ENOENT;
+    }
+
+private:
+    Journal& m_journal;
+};
 
 // The trash entry of a recycled item: the one that was at the item's place on the desktop,
 // deleted closest to the record's time.
@@ -247,7 +263,6 @@ UndoResult undoRun(global& state, std::int32_t run, Prompts& prompts, Progress& 
         step.cleanedAt = record.cleanedAt;
         step.recordName = name;
         step.recordFolder = record.destinationFolder;
-        step.duplicate = sameBytes(source, status, desktopBytes + '/' + wanted);
         if (!journal.write(step)) {
             prompts.showMessage(logtexts::journalCannotBeWritten(
                 Journal::pathIn(state.locations().dataFolder()), journal.lastError()));
@@ -256,23 +271,12 @@ UndoResult undoRun(global& state, std::int32_t run, Prompts& prompts, Progress& 
             result.cancelled = true;
             break;
         }
-        QByteArray arrived = wanted;
-        if (step.duplicate) {
-            // The source lies in the archive or a Move-to folder, never on the desktop, and
-            // holds byte for byte what a restore already put back there: bringing it too would
-            // only make "name (2)", so the archived copy goes.
-            if (::unlink(source.constData()) != 0 && errno != ENOENT) {
-                ++result.failed;
-                continue;
-            }
-        } else {
-            Arrival arrival;
-            if (!shell.shellMoveAs(source, desktopBytes, wanted, &arrival)) {
-                ++result.failed;
-                continue;
-            }
-            arrived = arrival.name;
+        Arrival arrival;
+        if (!shell.shellMoveAs(source, desktopBytes, wanted, &arrival)) {
+            ++result.failed;
+            continue;
         }
+        const QByteArray arrived = arrival.name;
         // What any trash tool would still list goes with the item.
         if (!trashInfo.isEmpty()) {
             ::unlink(trashInfo.constData());

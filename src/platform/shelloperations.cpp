@@ -385,6 +385,18 @@ bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& de
         failure.set(EINVAL, {});
         return fail();
     }
+    // A name taken at the destination may be settled by whoever follows the steps.
+    const auto settledElsewhere = [&] {
+        return m_steps != nullptr &&
+               m_steps->settleTakenName(item.native, item.status, destination.fd(), wanted);
+    };
+    const auto settled = [&] {
+        if (arrival != nullptr) {
+            arrival->name = wanted;
+            arrival->alreadyThere = false;
+        }
+        return true;
+    };
     // The common case costs one rename; what it takes to find out why it did not go through
     // runs only then.
     QByteArray arrived = wanted;
@@ -403,6 +415,8 @@ bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& de
             parent.st_dev == destination.device && parent.st_ino == destination.inode) {
             alreadyThere = true;
             error = 0;
+        } else if (error == EEXIST && settledElsewhere()) {
+            return settled();
         } else if (item.isFolder && destination.isWithin(item.status)) {
             failure.set(shelltexts::insideItself(), {});
             return fail();
@@ -420,6 +434,12 @@ bool ShellOperations::shellMoveAs(const QByteArray& source, const QByteArray& de
         // Whatever cannot be removed afterwards is refused before anything is copied.
         if (!filetree::checkRemovable(parentOf(item.native), item.native, failure)) {
             return fail();
+        }
+        struct stat taken {};
+        if (m_steps != nullptr &&
+            ::fstatat(destination.fd(), wanted.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0 &&
+            settledElsewhere()) {
+            return settled();
         }
         QByteArray temporary;
         if (!copyToTemporary(item, destination, true, m_steps, temporary, failure)) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <sys/stat.h>
 
 namespace moravel {
 
@@ -28,6 +29,19 @@ public:
     // the source is removed after that. The copy keeps this device and inode at its real name,
     // which is how it is found again.
     virtual void copied(std::uint64_t device, std::uint64_t inode) = 0;
+    // The name a move wants is taken in the destination folder (held open as `folderFd`) by
+    // something other than the item (`source`, as `status` describes it). Returns true when
+    // that was dealt with here, the item gone from `source` and nothing to move; false, and the
+    // item arrives under a free name as usual. Asked only when a name is taken, so that the
+    // common move costs no look at the destination first.
+    virtual bool settleTakenName(const QByteArray& source, const struct stat& status, int folderFd,
+                                 const QByteArray& name) {
+        Q_UNUSED(source);
+        Q_UNUSED(status);
+        Q_UNUSED(folderFd);
+        Q_UNUSED(name);
+        return false;
+    }
 };
 
 // The path of the entry `name` of the folder held open as `folderFd`. The system reaches it

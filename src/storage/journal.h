@@ -34,9 +34,10 @@ struct JournalStep {
     DateTimeValue cleanedAt = 0; // when the item was taken, as its record says
     // Undo: the item is `name` in `folder` (the archive, a Move-to folder or the trash's files)
     // with `device`/`inode`, and goes to the desktop folder `destination`; its record is the one
-    // of `run` and `action` with `recordName` and `recordFolder`. `duplicate`: the desktop holds
-    // the same bytes under the item's name already (a restore's copy), so the item is removed
-    // rather than moved.
+    // of `run` and `action` with `recordName` and `recordFolder`. `duplicate`: found only once
+    // the move met a taken name, in a second line of the same token: the desktop holds the same
+    // bytes under the item's name already (a restore's copy), so the item is removed rather than
+    // moved.
     QByteArray recordName;
     QString recordFolder;
     bool duplicate = false;

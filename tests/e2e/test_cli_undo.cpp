@@ -221,8 +221,9 @@ private Q_SLOTS:
     }
 
     // Killed at moments spread over an undo whose items are copied back across file systems,
-    // renamed back and taken out of the trash: the next start finishes what was begun and the
-    // next undo brings the rest, so the desktop ends exactly as before the run.
+    // renamed back, found on the desktop already as restored copies and taken out of the trash:
+    // the next start finishes what was begun and the next undo brings the rest, so the desktop
+    // ends exactly as before the run.
     void undo_killedAtAnyMoment_nextStartFinishesIt() {
         const auto cleaned = [](QTemporaryDir& elsewhere, Snapshot& before) {
             auto home =
@@ -230,6 +231,20 @@ private Q_SLOTS:
             fillDesktop(*home, 20);
             before = withoutDeleted(home->desktop());
             if (home->run(cleanYes) != 0) {
+                return std::unique_ptr<UndoHome>();
+            }
+            // Some archived items are on the desktop again as restored copies: the kills also
+            // fall on an undo that finds them there and removes the archived copy instead.
+            QStringList restore{QStringLiteral("restore")};
+            for (const QJsonValue& value : home->log()) {
+                const QJsonObject record = value.toObject();
+                const QString name = record.value(QStringLiteral("itemName")).toString();
+                if (name.startsWith(u"a-") &&
+                    name.section(u'-', 1).section(u'.', 0, 0).toInt() < 8) {
+                    restore << QString::number(record.value(QStringLiteral("index")).toInt());
+                }
+            }
+            if (restore.size() != 9 || home->run(restore) != 0) {
                 return std::unique_ptr<UndoHome>();
             }
             return home;
