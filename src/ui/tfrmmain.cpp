@@ -323,6 +323,13 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmMain::bringToFront() {
     offerExitInWindow();
+    if (isVisible() && !isActiveWindow() &&
+        QGuiApplication::platformName().startsWith(u"wayland")) {
+        // Wayland has no request that takes a minimised window back, and a compositor without
+        // the activation protocol raises nothing: it shows a window mapped anew. (Qt forgets
+        // the minimised state at the compositor's next configure, so it cannot be asked.)
+        hide();
+    }
     show();
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
