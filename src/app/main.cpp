@@ -13,6 +13,10 @@
 #include "ui/systemtrayicon.h"
 #include "ui/tfrmmain.h"
 
+#if __has_include("platform/translations.h")
+#include "platform/translations.h"
+#endif
+
 #include <QApplication>
 #include <QTextStream>
 
@@ -27,15 +31,20 @@ void refuseToStart(const QString& text) {
     moravel::QtPrompts(nullptr).showMessage(text);
 }
 
-const char usageText[] =
-    "Usage: moravel [MIN]\n"
-    "Tidies your desktop folder by your rules; lives on in the tray.\n"
-    "\n"
-    "  MIN        start in the tray (or minimised), as the start at login does\n"
-    "  --help     show this help and end\n"
-    "  --version  show the version and end\n"
-    "\n"
-    "The command line program moravel-cli cleans and restores without a window.\n";
+// Made after the catalogues are installed, so that it reads in the person's language.
+QString usageText() {
+    //: The output of "moravel --help". The program's name, "MIN", "--help", "--version" and
+    //: "moravel-cli" stay as they are; keep the explanations in one column.
+    return QCoreApplication::translate(
+        "Ui", "Usage: moravel [MIN]\n"
+              "Tidies your desktop folder by your rules; lives on in the tray.\n"
+              "\n"
+              "  MIN        start in the tray (or minimised), as the start at login does\n"
+              "  --help     show this help and end\n"
+              "  --version  show the version and end\n"
+              "\n"
+              "The command line program moravel-cli cleans and restores without a window.\n");
+}
 
 // What the command line asks for before anything is started.
 enum class Request { Window, Help, Version, Unknown };
@@ -58,14 +67,20 @@ Request requestOf(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
     // --help and --version need no display, no home folder and no configuration: they are
-    // answered before Qt looks for a screen. Qt's own options (-platform, -style) are taken
-    // out by QApplication, so the rest is judged after it.
+    // answered before Qt looks for a screen, by a core application that only loads the
+    // translations. Qt's own options (-platform, -style) are taken out by QApplication, so the
+    // rest is judged after it.
     if (argc == 2) {
         const QString only = QString::fromLocal8Bit(argv[1]);
         switch (requestOf({only})) {
-        case Request::Help:
-            std::fputs(usageText, stdout);
+        case Request::Help: {
+            QCoreApplication core(argc, argv);
+#if __has_include("platform/translations.h")
+            moravel::installTranslations(core);
+#endif
+            QTextStream(stdout) << usageText();
             return 0;
+        }
         case Request::Version:
             std::printf("moravel %s\n", MORAVEL_VERSION);
             return 0;
@@ -74,6 +89,10 @@ int main(int argc, char** argv) {
         }
     }
     QApplication app(argc, argv);
+    // The person's language for every text that follows, Qt's own standard buttons included.
+#if __has_include("platform/translations.h")
+    moravel::installTranslations(app);
+#endif
     // With no organisation name the data folder is $XDG_DATA_HOME/Moravel.
     QApplication::setApplicationName(QStringLiteral("Moravel"));
     QGuiApplication::setDesktopFileName(QString::fromUtf16(moravel::applicationId));
@@ -84,8 +103,10 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (requestOf(arguments) != Request::Window) {
         QTextStream(stderr)
-            << QStringLiteral("moravel: unknown argument \"%1\"\n").arg(arguments.join(u' '))
-            << usageText;
+            //: %1 is what was given on the command line.
+            << QCoreApplication::translate("Ui", "moravel: unknown argument \"%1\"")
+                   .arg(arguments.join(u' '))
+            << u'\n' << usageText();
         return 2;
     }
 

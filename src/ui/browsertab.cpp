@@ -99,7 +99,6 @@ BrowserTab::BrowserTab(WindowContext& context, QWidget* parent)
 
     grpCleaningDate = new QGroupBox(texts::cleaningDateGroup(), this);
     grpCleaningDate->setObjectName(QStringLiteral("grpCleaningDate"));
-    grpCleaningDate->setFixedWidth(150);
     tree = new QTreeWidget(grpCleaningDate);
     tree->setObjectName(QStringLiteral("tree"));
     tree->setAccessibleName(texts::cleaningDateGroup());
@@ -111,6 +110,8 @@ BrowserTab::BrowserTab(WindowContext& context, QWidget* parent)
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(tree, &QTreeWidget::itemSelectionChanged, this, &BrowserTab::treeChange);
     (new QVBoxLayout(grpCleaningDate))->addWidget(tree);
+    // A narrow column of dates, as wide as its caption needs where a translation is longer.
+    grpCleaningDate->setFixedWidth(std::max(150, grpCleaningDate->minimumSizeHint().width()));
 
     grpCleanedItems = new QGroupBox(texts::cleanedItemsGroup(), this);
     grpCleanedItems->setObjectName(QStringLiteral("grpCleanedItems"));

@@ -1,5 +1,6 @@
 #include "ui/placement.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -38,6 +39,21 @@ void centreOnScreen(QWidget& window) {
     frame.moveLeft(std::max(frame.left(), area.left()));
     frame.moveTop(std::max(frame.top(), area.top()));
     window.move(frame.topLeft());
+}
+
+void placeInParent(QWidget& child, const QRect& leftToRight) {
+    const QWidget* parent = child.parentWidget();
+    child.setGeometry(parent == nullptr ? leftToRight
+                                        : QStyle::visualRect(child.layoutDirection(),
+                                                             parent->rect(), leftToRight));
+}
+
+int buttonWidth(const QAbstractButton& button, int designed) {
+    // The caption, the frame and a little air on either side, as the style draws a button.
+    const int frame = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button) +
+                      button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    const int caption = button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width();
+    return std::max(designed, caption + 2 * frame);
 }
 
 } // namespace moravel

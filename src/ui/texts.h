@@ -1,20 +1,23 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace moravel::texts {
 
-// What the windows and message boxes show. Each text is defined here once.
+// What the windows and message boxes show. Each text is defined here once, in English; the
+// person's language comes from the catalogues, looked up by the context "Ui" and the English text.
 
-// The caption of the plain message box until the main window sets its own title.
+// The caption of the plain message box until the main window sets its own title. The program's
+// name reads the same in every language.
 inline QString applicationTitle() {
     return QStringLiteral("Moravel");
 }
 inline QString warningCaption() {
-    return QStringLiteral("Warning");
+    return QCoreApplication::translate("Ui", "Warning");
 }
 inline QString confirmCaption() {
-    return QStringLiteral("Confirm");
+    return QCoreApplication::translate("Ui", "Confirm");
 }
 // A caption as screen readers read it: without the "&" that marks its access key.
 inline QString withoutMnemonic(const QString& caption) {
@@ -30,35 +33,37 @@ inline QString withoutMnemonic(const QString& caption) {
 }
 
 inline QString okButton() {
-    return QStringLiteral("OK");
+    return QCoreApplication::translate("Ui", "OK");
 }
 inline QString cancelButton() {
-    return QStringLiteral("Cancel");
+    return QCoreApplication::translate("Ui", "Cancel");
 }
 inline QString yesButton() {
-    return QStringLiteral("&Yes");
+    return QCoreApplication::translate("Ui", "&Yes");
 }
 inline QString noButton() {
-    return QStringLiteral("&No");
+    return QCoreApplication::translate("Ui", "&No");
 }
 inline QString selectDirectoryTitle() {
-    return QStringLiteral("Select directory");
+    return QCoreApplication::translate("Ui", "Select directory");
 }
 
 // The progress window.
 inline QString progressCaption() {
-    return QStringLiteral("Operation in process");
+    return QCoreApplication::translate("Ui", "Operation in process");
 }
 inline QString progressStatus(int position, int total) {
-    return QStringLiteral("%1 / %2").arg(position).arg(total);
+    //: How far a run is: %1 items of %2 are done.
+    return QCoreApplication::translate("Ui", "%1 / %2").arg(position).arg(total);
 }
 
 // The confirmation window of the clean command.
 inline QString confirmActionsCaption() {
-    return QStringLiteral("Confirm actions");
+    return QCoreApplication::translate("Ui", "Confirm actions");
 }
 inline QString confirmActionsFrame() {
-    return QStringLiteral("Press OK to perform the selected actions or CANCEL to abort");
+    return QCoreApplication::translate(
+        "Ui", "Press OK to perform the selected actions or CANCEL to abort");
 }
 
 // The main window.
@@ -70,252 +75,277 @@ inline QString titleWithoutReminder() {
     return QStringLiteral("Moravel.");
 }
 inline QString titleWithReminder(const QString& date) {
-    return QStringLiteral("Moravel - Next reminder ") + date;
+    //: The window's title; %1 is the date of the next reminder in the locale's short format.
+    return QCoreApplication::translate("Ui", "Moravel - Next reminder %1").arg(date);
 }
 inline QString cleaningTab() {
-    return QStringLiteral("&Clean your desktop");
+    //: A tab. The letter after "&" is the access key (Alt+letter); the three tabs need different
+    //: keys.
+    return QCoreApplication::translate("Ui", "&Clean your desktop");
 }
 inline QString browseTab() {
-    return QStringLiteral("&Browse cleaned files");
+    return QCoreApplication::translate("Ui", "&Browse cleaned files");
 }
 inline QString optionsTab() {
-    return QStringLiteral("O&ptions and Help");
+    return QCoreApplication::translate("Ui", "O&ptions and Help");
 }
 inline QString startCleaningButton() {
-    return QStringLiteral("&Start Cleaning");
+    return QCoreApplication::translate("Ui", "&Start Cleaning");
 }
 inline QString usageHint() {
-    return QStringLiteral("Right click files to show option menu. Select which files and folders "
-                          "you want to leave on desktop and then press") +
-           QStringLiteral(" \"") + withoutMnemonic(startCleaningButton()) + u'"';
+    //: %1 is the caption of the "Start Cleaning" button, without its access key.
+    return QCoreApplication::translate(
+               "Ui", "Right click files to show option menu. Select which files and folders "
+                     "you want to leave on desktop and then press \"%1\"")
+        .arg(withoutMnemonic(startCleaningButton()));
 }
 inline QString desktopContentsGroup() {
-    return QStringLiteral("Desktop contents");
+    return QCoreApplication::translate("Ui", "Desktop contents");
 }
 inline QString configurationGroup() {
-    return QStringLiteral("Configuration");
+    return QCoreApplication::translate("Ui", "Configuration");
 }
 inline QString manageRulesButton() {
-    return QStringLiteral("Manage &Rules");
+    return QCoreApplication::translate("Ui", "Manage &Rules");
 }
 inline QString settingsButton() {
-    return QStringLiteral("S&ettings");
+    return QCoreApplication::translate("Ui", "S&ettings");
 }
 inline QString helpAndSupportGroup() {
-    return QStringLiteral("Help and support");
+    return QCoreApplication::translate("Ui", "Help and support");
 }
 inline QString helpButton() {
-    return QStringLiteral("&Help");
+    return QCoreApplication::translate("Ui", "&Help");
 }
 inline QString feedbackButton() {
-    return QStringLiteral("&Feedback and support");
+    return QCoreApplication::translate("Ui", "&Feedback and support");
 }
 
 // The tray icon and its menu.
 inline QString showMoravelItem() {
-    return QStringLiteral("&Show Moravel");
+    return QCoreApplication::translate("Ui", "&Show Moravel");
 }
 inline QString exitItem() {
-    return QStringLiteral("E&xit");
+    return QCoreApplication::translate("Ui", "E&xit");
 }
 // The window's own menu, shown when there is no tray to hold "Exit".
 inline QString programMenu() {
-    return QStringLiteral("&Moravel");
+    return QCoreApplication::translate("Ui", "&Moravel");
 }
 inline QString trayBalloonTitle() {
-    return QStringLiteral("Moravel Tray");
+    return QCoreApplication::translate("Ui", "Moravel Tray");
 }
 inline QString trayBalloonText() {
-    return QStringLiteral("Moravel is now on the system tray. To bring it back, just click on the "
-                          "broom icon. To close it, right click on the broom icon and choose "
-                          "'exit'.");
+    return QCoreApplication::translate(
+        "Ui", "Moravel is now on the system tray. To bring it back, just click on the "
+              "broom icon. To close it, right click on the broom icon and choose "
+              "'exit'.");
 }
 inline QString reminderDue() {
-    return QStringLiteral("It is time to clean your desktop.");
+    return QCoreApplication::translate("Ui", "It is time to clean your desktop.");
 }
 
 // The popup menu of the desktop contents list.
 inline QString leaveItem() {
-    return QStringLiteral("&Leave on Desktop");
+    return QCoreApplication::translate("Ui", "&Leave on Desktop");
 }
 inline QString archiveItem() {
-    return QStringLiteral("&Archive");
+    return QCoreApplication::translate("Ui", "&Archive");
 }
 inline QString deleteItem() {
-    return QStringLiteral("&Delete");
+    return QCoreApplication::translate("Ui", "&Delete");
 }
 inline QString recycleItem() {
-    return QStringLiteral("&Recycle");
+    return QCoreApplication::translate("Ui", "&Recycle");
 }
 inline QString moveToItem() {
-    return QStringLiteral("&Move to");
+    return QCoreApplication::translate("Ui", "&Move to");
 }
 inline QString selectAllItem() {
-    return QStringLiteral("Select A&ll");
+    return QCoreApplication::translate("Ui", "Select A&ll");
 }
 inline QString unselectAllItem() {
-    return QStringLiteral("&Unselect all");
+    return QCoreApplication::translate("Ui", "&Unselect all");
 }
 inline QString createRuleItem() {
-    return QStringLiteral("&Create rule for this file type");
+    return QCoreApplication::translate("Ui", "&Create rule for this file type");
 }
 inline QString selectDestinationItem() {
-    return QStringLiteral("&Select destination folder");
+    return QCoreApplication::translate("Ui", "&Select destination folder");
 }
 inline QString userDocumentsItem() {
-    return QStringLiteral("User &Documents");
+    return QCoreApplication::translate("Ui", "User &Documents");
 }
 // Followed at once by the reason.
 inline QString configurationWriteError() {
-    return QStringLiteral("Error while writing configuration file. ");
+    //: Followed at once by the reason; keep the space at the end.
+    return QCoreApplication::translate("Ui", "Error while writing configuration file. ");
 }
 
 // The rule editor.
 inline QString ruleEditorCaption() {
-    return QStringLiteral("Rule Editor");
+    return QCoreApplication::translate("Ui", "Rule Editor");
 }
 inline QString conditionsGroup() {
-    return QStringLiteral("Conditions");
+    return QCoreApplication::translate("Ui", "Conditions");
 }
 inline QString nameLikeCheck() {
-    return QStringLiteral("Name like");
+    return QCoreApplication::translate("Ui", "Name like");
 }
 inline QString maskHelpLink() {
-    return QStringLiteral("Help using file masks");
+    return QCoreApplication::translate("Ui", "Help using file masks");
 }
 inline QString sizeBiggerCheck() {
-    return QStringLiteral("Size bigger than");
+    return QCoreApplication::translate("Ui", "Size bigger than");
 }
 inline QString megabytesLabel() {
-    return QStringLiteral("MB");
+    return QCoreApplication::translate("Ui", "MB");
 }
 inline QString modifiedMoreCheck() {
-    return QStringLiteral("Modified more than ");
+    //: Followed by a number box and "days ago".
+    return QCoreApplication::translate("Ui", "Modified more than ");
 }
 inline QString accessedMoreCheck() {
-    return QStringLiteral("Accessed more than ");
+    //: Followed by a number box and "days ago".
+    return QCoreApplication::translate("Ui", "Accessed more than ");
 }
 inline QString daysAgoLabel() {
-    return QStringLiteral("days ago");
+    return QCoreApplication::translate("Ui", "days ago");
 }
 inline QString isFolderCheck() {
-    return QStringLiteral("Is Folder");
+    return QCoreApplication::translate("Ui", "Is Folder");
 }
 inline QString actionGroup() {
-    return QStringLiteral("Action to take");
+    return QCoreApplication::translate("Ui", "Action to take");
 }
 inline QString selectButton() {
-    return QStringLiteral("Select");
+    return QCoreApplication::translate("Ui", "Select");
 }
 // The name of the destination folder box, for screen readers; the window shows no label there.
 inline QString destinationFolderName() {
-    return QStringLiteral("Destination folder");
+    return QCoreApplication::translate("Ui", "Destination folder");
 }
 inline QString selectAnAction() {
-    return QStringLiteral("Please select an action");
+    return QCoreApplication::translate("Ui", "Please select an action");
 }
 inline QString sizeLabel() {
-    return QStringLiteral("Size");
+    //: The name of a field in "Size must be an integer".
+    return QCoreApplication::translate("Ui", "Size");
 }
 inline QString daysLabel() {
-    return QStringLiteral("Days");
+    //: The name of a field in "Days must be an integer".
+    return QCoreApplication::translate("Ui", "Days");
 }
 inline QString folderDoesNotExist() {
-    return QStringLiteral("Selected folder does not exist");
+    return QCoreApplication::translate("Ui", "Selected folder does not exist");
 }
 
 // The mask help window.
 inline QString maskHelpCaption() {
-    return QStringLiteral("Learn to use masks");
+    return QCoreApplication::translate("Ui", "Learn to use masks");
 }
 inline QString closeButton() {
-    return QStringLiteral("Close");
+    return QCoreApplication::translate("Ui", "Close");
 }
 inline QString maskHelpIntro() {
-    return QStringLiteral("File masks let you  select files of certain types easily");
+    return QCoreApplication::translate("Ui",
+                                       "File masks let you  select files of certain types easily");
 }
 inline QString maskHelpStar() {
-    return QStringLiteral("Using * and text you can select any type of file, like this:");
+    return QCoreApplication::translate(
+        "Ui", "Using * and text you can select any type of file, like this:");
 }
 inline QString maskHelpExtension() {
-    return QStringLiteral("The mask \"*.doc\" selects all the files than end with the .DOC "
-                          "extension, for example: letter.doc, cv.doc, etc.");
+    return QCoreApplication::translate(
+        "Ui", "The mask \"*.doc\" selects all the files than end with the .DOC "
+              "extension, for example: letter.doc, cv.doc, etc.");
 }
 inline QString maskHelpStart() {
-    return QStringLiteral("The mask \"Budget*\" selects any file that starts with \"Budget\", for "
-                          "example: \"Budget01.xls\", \"Budget_2009.doc\", etc.");
+    return QCoreApplication::translate(
+        "Ui", "The mask \"Budget*\" selects any file that starts with \"Budget\", for "
+              "example: \"Budget01.xls\", \"Budget_2009.doc\", etc.");
 }
 inline QString maskHelpInside() {
-    return QStringLiteral("The mask \"*mary*\" selects any file that has \"Mary\" in its name, for "
-                          "example:  \"Letter_Mary.doc\", \"Expensesmary.xls\" etc.");
+    return QCoreApplication::translate(
+        "Ui", "The mask \"*mary*\" selects any file that has \"Mary\" in its name, for "
+              "example:  \"Letter_Mary.doc\", \"Expensesmary.xls\" etc.");
 }
 
 // The cleaned files browser.
 inline QString searchButton() {
-    return QStringLiteral("Search");
+    return QCoreApplication::translate("Ui", "Search");
 }
 inline QString searchHint() {
-    return QStringLiteral("Search file");
+    return QCoreApplication::translate("Ui", "Search file");
 }
 // The name of the mask box, for screen readers; the window shows no label there.
 inline QString maskBoxName() {
-    return QStringLiteral("File mask");
+    return QCoreApplication::translate("Ui", "File mask");
 }
 inline QString openFolderButton() {
-    return QStringLiteral("&Open Destination Folder");
+    return QCoreApplication::translate("Ui", "&Open Destination Folder");
 }
 inline QString openFolderHint() {
-    return QStringLiteral("Opens destination folder in a new file manager window");
+    return QCoreApplication::translate("Ui",
+                                       "Opens destination folder in a new file manager window");
 }
 inline QString restoreButton() {
-    return QStringLiteral("&Restore to Desktop");
+    return QCoreApplication::translate("Ui", "&Restore to Desktop");
 }
 inline QString restoreHint() {
-    return QStringLiteral("Move back to desktop");
+    return QCoreApplication::translate("Ui", "Move back to desktop");
 }
 // The Action column of a record whose item an undo brought back.
 inline QString returnedAction() {
-    return QStringLiteral("Returned");
+    return QCoreApplication::translate("Ui", "Returned");
 }
 inline QString undoButton() {
-    return QStringLiteral("&Undo this cleaning");
+    return QCoreApplication::translate("Ui", "&Undo this cleaning");
 }
 inline QString undoHint() {
-    return QStringLiteral("Bring back every item of the selected item's cleaning");
+    return QCoreApplication::translate("Ui",
+                                       "Bring back every item of the selected item's cleaning");
 }
 inline QString showMoreLink() {
-    return QStringLiteral("Showing first 50 items, click here to show all");
+    return QCoreApplication::translate("Ui", "Showing first 50 items, click here to show all");
 }
 inline QString cleaningDateGroup() {
-    return QStringLiteral("Cleaning date");
+    return QCoreApplication::translate("Ui", "Cleaning date");
 }
 inline QString cleanedItemsGroup() {
-    return QStringLiteral("Cleaned items");
+    return QCoreApplication::translate("Ui", "Cleaned items");
 }
 inline QString allNode() {
-    return QStringLiteral("All");
+    return QCoreApplication::translate("Ui", "All");
 }
 inline QString destinationFolderGone(const QString& folder) {
-    return QStringLiteral("The folder \"%1\" no longer exists.").arg(folder);
+    //: %1 is the path of a folder.
+    return QCoreApplication::translate("Ui", "The folder \"%1\" no longer exists.").arg(folder);
 }
 inline QString folderNotOpened(const QString& folder) {
-    return QStringLiteral("No file manager could open the folder \"%1\".").arg(folder);
+    //: %1 is the path of a folder.
+    return QCoreApplication::translate("Ui", "No file manager could open the folder \"%1\".")
+        .arg(folder);
 }
 
 inline QString helpNotOpened(const QString& page) {
-    return QStringLiteral("No web browser or help viewer could open the help page \"%1\".")
+    //: %1 is the path of a help page.
+    return QCoreApplication::translate(
+               "Ui", "No web browser or help viewer could open the help page \"%1\".")
         .arg(page);
 }
 
 // The rule list.
 inline QString ruleListCaption() {
-    return QStringLiteral("Rule List");
+    return QCoreApplication::translate("Ui", "Rule List");
 }
 inline QString highPriorityCaption() {
-    return QStringLiteral("High\nPriority\nRules");
+    //: Set on three short lines beside the top of the rule list.
+    return QCoreApplication::translate("Ui", "High\nPriority\nRules");
 }
 inline QString lowPriorityCaption() {
-    return QStringLiteral("Low\nPriority\nRules");
+    //: Set on three short lines beside the bottom of the rule list.
+    return QCoreApplication::translate("Ui", "Low\nPriority\nRules");
 }
 // A caption set on several lines, as one line for screen readers.
 inline QString withoutLineBreaks(const QString& caption) {
@@ -323,101 +353,107 @@ inline QString withoutLineBreaks(const QString& caption) {
     return line.replace(u'\n', u' ');
 }
 inline QString conditionColumn() {
-    return QStringLiteral("Condition");
+    return QCoreApplication::translate("Ui", "Condition");
 }
 inline QString folderColumn() {
-    return QStringLiteral("Folder");
+    return QCoreApplication::translate("Ui", "Folder");
 }
 inline QString newRuleButton() {
-    return QStringLiteral("&New");
+    return QCoreApplication::translate("Ui", "&New");
 }
 inline QString editRuleButton() {
-    return QStringLiteral("&Edit");
+    return QCoreApplication::translate("Ui", "&Edit");
 }
 inline QString removeRuleButton() {
-    return QStringLiteral("&Remove");
+    return QCoreApplication::translate("Ui", "&Remove");
 }
 inline QString moveUpButton() {
-    return QStringLiteral("Move &Up");
+    return QCoreApplication::translate("Ui", "Move &Up");
 }
 inline QString moveDownButton() {
-    return QStringLiteral("Move &Down");
+    return QCoreApplication::translate("Ui", "Move &Down");
 }
 inline QString deleteRuleQuestion() {
-    return QStringLiteral("Do you want to delete this rule?");
+    return QCoreApplication::translate("Ui", "Do you want to delete this rule?");
 }
 
 // The settings dialog.
 inline QString optionsCaption() {
-    return QStringLiteral("Options");
+    return QCoreApplication::translate("Ui", "Options");
 }
 inline QString archiveFolderGroup() {
-    return QStringLiteral("Archive folder");
+    return QCoreApplication::translate("Ui", "Archive folder");
 }
 inline QString selectArchiveFolderButton() {
-    return QStringLiteral("&Select");
+    return QCoreApplication::translate("Ui", "&Select");
 }
 inline QString dateFolderFormatGroup() {
-    return QStringLiteral("Date folder format");
+    return QCoreApplication::translate("Ui", "Date folder format");
 }
 inline QString yyMmDdOption() {
-    return QStringLiteral("YY-MM-DD");
+    //: The order of year, month and day in the names of date folders; the names themselves stay the
+    //: same.
+    return QCoreApplication::translate("Ui", "YY-MM-DD");
 }
 inline QString mmDdYyOption() {
-    return QStringLiteral("MM-DD-YY");
+    return QCoreApplication::translate("Ui", "MM-DD-YY");
 }
 inline QString foldersGroup() {
-    return QStringLiteral("Folders");
+    return QCoreApplication::translate("Ui", "Folders");
 }
 inline QString includeFoldersCheck() {
-    return QStringLiteral("Include folders in cleaning process");
+    return QCoreApplication::translate("Ui", "Include folders in cleaning process");
 }
 inline QString reminderGroup() {
-    return QStringLiteral("Remind me to clean my desktop");
+    return QCoreApplication::translate("Ui", "Remind me to clean my desktop");
 }
 inline QString startAutomaticallyGroup() {
-    return QStringLiteral("Start Moravel automatically");
+    return QCoreApplication::translate("Ui", "Start Moravel automatically");
 }
 inline QString launchAtLoginCheck() {
-    return QStringLiteral("&Launch at login");
+    return QCoreApplication::translate("Ui", "&Launch at login");
 }
 inline QString autoTidyCheck() {
-    return QStringLiteral("&Tidy automatically when a reminder is due");
+    return QCoreApplication::translate("Ui", "&Tidy automatically when a reminder is due");
 }
 inline QString autoTidyHint() {
-    return QStringLiteral("Items planned Delete or Ask and items changed in the last 10 minutes "
-                          "stay on the desktop");
+    return QCoreApplication::translate(
+        "Ui", "Items planned Delete or Ask and items changed in the last 10 minutes "
+              "stay on the desktop");
 }
 inline QString updatesGroup() {
-    return QStringLiteral("Updates");
+    return QCoreApplication::translate("Ui", "Updates");
 }
 inline QString updatesCheck() {
-    return QStringLiteral("Inform me when a new version is available");
+    return QCoreApplication::translate("Ui", "Inform me when a new version is available");
 }
 inline QString logGroup() {
-    return QStringLiteral("Log");
+    return QCoreApplication::translate("Ui", "Log");
 }
 inline QString keepLabel() {
-    return QStringLiteral("&Keep");
+    //: Followed by a number box and "months of log".
+    return QCoreApplication::translate("Ui", "&Keep");
 }
 inline QString monthsOfLogLabel() {
-    return QStringLiteral("months of log");
+    return QCoreApplication::translate("Ui", "months of log");
 }
 // The name of the months box, for screen readers: its two labels read as one.
 inline QString monthsOfLogName() {
-    return QStringLiteral("Keep months of log");
+    return QCoreApplication::translate("Ui", "Keep months of log");
 }
 inline QString archiveFolderDoesNotExist() {
-    return QStringLiteral("Folder does not exist");
+    return QCoreApplication::translate("Ui", "Folder does not exist");
 }
 // Followed by " must be an integer" when the months box holds no integer.
 inline QString logMonthsLabel() {
-    return QStringLiteral("log months");
+    //: The name of a field in "log months must be an integer".
+    return QCoreApplication::translate("Ui", "log months");
 }
 
 // What the program says on its way out when nobody is there to read a message box.
 inline QString unshownMessage(const QString& text) {
-    return QStringLiteral("Moravel: %1").arg(text);
+    //: Written to standard error; %1 is the message that could not be shown.
+    return QCoreApplication::translate("Ui", "Moravel: %1").arg(text);
 }
 
 } // namespace moravel::texts

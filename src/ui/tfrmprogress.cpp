@@ -25,19 +25,21 @@ TfrmProgress::TfrmProgress(QWidget* parent)
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     // Keep the place of the label but never cut its text off with a larger font.
-    lblStatus->setGeometry(20, 18, 329, std::max(13, lblStatus->fontMetrics().height()));
+    placeInParent(*lblStatus, QRect(20, 18, 329, std::max(13, lblStatus->fontMetrics().height())));
 
     pb = new QProgressBar(this);
     pb->setObjectName(QStringLiteral("pb"));
     pb->setRange(0, 100);
     pb->setValue(0);
     pb->setTextVisible(false);
-    pb->setGeometry(14, 37, 335, 20);
+    placeInParent(*pb, QRect(14, 37, 335, 20));
 
     cmdCancel = new QPushButton(texts::cancelButton(), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
-    cmdCancel->setGeometry(150, 67, 75, 25);
+    // Where it was designed, widened on both sides when its caption needs more room.
+    const int cancelWidth = buttonWidth(*cmdCancel, 75);
+    placeInParent(*cmdCancel, QRect(150 - (cancelWidth - 75) / 2, 67, cancelWidth, 25));
     connect(cmdCancel, &QPushButton::clicked, this, &TfrmProgress::cmdCancelClick);
 }
 

@@ -10,17 +10,21 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace moravel {
 
 TfrmWarning::TfrmWarning(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(texts::confirmActionsCaption());
-    setFixedSize(442, 207);
     setModal(true);
 
     frame = new QGroupBox(texts::confirmActionsFrame(), this);
     frame->setObjectName(QStringLiteral("frame"));
-    frame->setGeometry(0, 0, 442, 207);
+    // The usual size, wider where the frame's caption needs it (a translation may be longer).
+    const int width = std::max(442, frame->minimumSizeHint().width());
+    setFixedSize(width, 207);
+    frame->setGeometry(0, 0, width, 207);
 
     reOne = new QTextEdit(frame);
     reOne->setObjectName(QStringLiteral("reOne"));
@@ -32,17 +36,21 @@ TfrmWarning::TfrmWarning(QWidget* parent)
     font.setPixelSize(14);
     reOne->setFont(font);
     reOne->document()->setDefaultFont(font);
-    reOne->setGeometry(15, 32, 410, 128);
+    placeInParent(*reOne, QRect(15, 32, width - 32, 128));
 
     cmdOK = new QPushButton(texts::okButton(), frame);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdOK->setGeometry(269, 166, 75, 25);
     connect(cmdOK, &QPushButton::clicked, this, &TfrmWarning::cmdOKClick);
 
     cmdCancel = new QPushButton(texts::cancelButton(), frame);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(350, 166, 75, 25);
+    // Both at the lower right, Cancel last, each as wide as its caption needs.
+    const int cancelWidth = buttonWidth(*cmdCancel, 75);
+    const int okWidth = buttonWidth(*cmdOK, 75);
+    const int cancelLeft = width - 17 - cancelWidth;
+    placeInParent(*cmdCancel, QRect(cancelLeft, 166, cancelWidth, 25));
+    placeInParent(*cmdOK, QRect(cancelLeft - 6 - okWidth, 166, okWidth, 25));
     connect(cmdCancel, &QPushButton::clicked, this, &TfrmWarning::cmdCancelClick);
 }
 
