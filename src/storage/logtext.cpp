@@ -522,7 +522,7 @@ constexpr std::size_t mostKnownFolders = 16384;
 constexpr qsizetype blockChars = 16 * 1024;
 } // namespace
 
-RecordTexts::RecordTexts() = default;
+RecordTexts::RecordTexts() : m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless) {}
 RecordTexts::~RecordTexts() = default;
 
 QString RecordTexts::folder(QByteArrayView bytes, bool ascii) {
@@ -588,6 +588,26 @@ QString RecordTexts::name(QByteArrayView ascii) {
     std::transform(ascii.begin(), ascii.end(), out,
                    [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
     return taken(ascii.size());
+}
+
+QString RecordTexts::utf8Name(QByteArrayView utf8) {
+    // UTF-8 never takes fewer bytes than the UTF-16 units it decodes to.
+    char16_t* out = room(utf8.size());
+    const QChar* end = m_decoder.appendToBuffer(reinterpret_cast<QChar*>(out), utf8);
+    return taken(reinterpret_cast<const char16_t*>(end) - out);
+}
+
+QString RecordTexts::unquotedName(QByteArrayView ascii) {
+    char16_t* const begin = room(ascii.size());
+    char16_t* out = begin;
+    for (qsizetype i = 0; i < ascii.size(); ++i) {
+        *out++ = static_cast<char16_t>(static_cast<unsigned char>(ascii[i]));
+        // A doubled quote stands for one.
+        if (ascii[i] == '"') {
+            ++i;
+        }
+    }
+    return taken(out - begin);
 }
 
 QString RecordTexts::name(QStringView text) {
@@ -657,8 +677,10 @@ LineKind readRecord(QByteArrayView line, DateReader& dates, logLine& record, Rec
     DateTimeValue cleanedAt = 0;
     const QByteArrayView dateField = fields[4].text;
     if (!fields[4].doubledQuotes && dateField.size() <= 64 && (asciiLine || isAscii(dateField))) {
-        // The usual date text, widened in place rather than decoded into a new string.
-        std::array<char16_t, 64> units{};
+        // The usual date text, widened in place rather than decoded into a new string. Left
+        // uninitialized: only the text's own units are read, and clearing all of them cost as
+        // much as widening.
+        std::array<char16_t, 64> units; // NOLINT(cppcoreguidelines-pro-type-member-init)
         std::transform(dateField.begin(), dateField.end(), units.begin(),
                        [](char c) { return static_cast<char16_t>(c); });
         if (!dates.read(QStringView(units.data(), dateField.size()), cleanedAt)) {
@@ -669,7 +691,9 @@ LineKind readRecord(QByteArrayView line, DateReader& dates, logLine& record, Rec
     }
 
     record.operationNumber = *operationNumber;
-    if (fields[1].doubledQuotes) {
+    if (fields[1].doubledQuotes && asciiLine && texts != nullptr) {
+        record.setItemName(texts->unquotedName(fields[1].text), QByteArrayView());
+    } else if (fields[1].doubledQuotes) {
         const QByteArray bytes = fieldBytes(fields[1]);
         const QString text = displayName(bytes);
         record.setItemName(texts != nullptr ? texts->name(text) : text,
@@ -678,11 +702,14 @@ LineKind readRecord(QByteArrayView line, DateReader& dates, logLine& record, Rec
         record.setItemName(texts != nullptr ? texts->name(fields[1].text)
                                             : QString::fromLatin1(fields[1].text),
                            QByteArray());
+    } else if (texts != nullptr && textKeepsBytes(fields[1].text) &&
+               !fields[1].text.startsWith("\xef\xbb\xbf")) {
+        // Valid UTF-8 without a byte order mark: decoded straight into the shared block.
+        record.setItemName(texts->utf8Name(fields[1].text), QByteArrayView());
     } else {
         const QString text = displayName(fields[1].text);
         record.setItemName(texts != nullptr ? texts->name(text) : text,
-                           textKeepsBytes(fields[1].text) ? QByteArray()
-                                                          : fields[1].text.toByteArray());
+                           textKeepsBytes(fields[1].text) ? QByteArrayView() : fields[1].text);
     }
     if (fields[2].doubledQuotes) {
         record.destinationFolder = displayName(fieldBytes(fields[2]));

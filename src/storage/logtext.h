@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringView>
 
@@ -126,6 +127,11 @@ public:
     // A name's text, copied into the current block: the bytes of an ASCII name, or `text`.
     QString name(QByteArrayView ascii);
     QString name(QStringView text);
+    // The text of a name in valid UTF-8 that does not begin with a byte order mark, decoded
+    // into the current block.
+    QString utf8Name(QByteArrayView utf8);
+    // The text of an ASCII name from a quoted field, each doubled quote in it standing for one.
+    QString unquotedName(QByteArrayView ascii);
 
 private:
     char16_t* room(qsizetype size);
@@ -139,6 +145,7 @@ private:
     struct KnownFolder;
     std::vector<std::vector<KnownFolder>> m_known;
     std::size_t m_knownCount = 0;
+    QStringDecoder m_decoder;     // for utf8Name: made once, as it costs more than a name
     QString::DataPointer m_block; // the block being filled
     qsizetype m_used = 0;         // characters of it taken
 };

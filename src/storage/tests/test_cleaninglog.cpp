@@ -407,6 +407,58 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(s.logPath()));
     }
 
+    // A record keeps the name its item had before it was renamed on arrival beside the name's
+    // own bytes (which a name that is not UTF-8 needs): in memory, in a copy, whichever is set
+    // last, and through the file.
+    void renamedArrivalKeepsBothNames_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addRow("UTF-8, renamed") << QByteArray("x (2).txt") << QByteArray("x.txt");
+        QTest::addRow("not UTF-8, renamed")
+            << QByteArray("caf\xe9 (2).txt") << QByteArray("caf\xe9.txt");
+        QTest::addRow("not UTF-8, kept its name") << QByteArray("caf\xe9.txt") << QByteArray();
+        QTest::addRow("UTF-8, renamed from a name that is not")
+            << QByteArray("cafe (2).txt") << QByteArray("caf\xe9\0.txt", 10);
+        QTest::addRow("not UTF-8 with a null byte") << QByteArray("a\xff\0b", 4) << QByteArray("a");
+    }
+    void renamedArrivalKeepsBothNames() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, before);
+        const auto check = [&](const logLine& line) {
+            QCOMPARE(line.itemNameBytes(), name);
+            QCOMPARE(line.originalName(), before);
+            QCOMPARE(line.itemNameRaw().isNull(), name.isValidUtf8());
+        };
+        logLine line;
+        line.setItemName(name);
+        line.setOriginalName(before);
+        check(line);
+        logLine other;
+        other.setOriginalName(before);
+        other.setItemName(name);
+        check(other);
+        const logLine copy = line;
+        check(copy);
+        other = copy;
+        check(other);
+        logLine moved = std::move(other);
+        check(moved);
+        line.setOriginalName({});
+        QVERIFY(line.originalName().isEmpty());
+        QCOMPARE(line.itemNameBytes(), name);
+
+        Setup s;
+        QVERIFY(s.state.logActionOf(7, name, u"/a"_s, actions::Archive,
+                                    toDateTimeValue(QDateTime(QDate(2024, 5, 1), QTime(9, 0))),
+                                    before));
+        check(*s.state.logLines.front());
+        errorControl error;
+        QVERIFY2(s.state.writeLog(error), qPrintable(error.message));
+        const auto read = s.reread();
+        QCOMPARE(read->logLines.size(), std::size_t(1));
+        check(*read->logLines.front());
+    }
+
     void newLogLineAppendsAnEmptyRecord() {
         Setup s;
         s.state.logAction("a", {}, actions::Delete);
