@@ -1,6 +1,7 @@
 #include "platform/translations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -41,12 +42,29 @@ QStringList installTranslations(QCoreApplication& app) {
     keep(app, english, english->load(englishCatalogue, catalogueFolder), names);
 
     // The first of the person's languages that has a catalogue; English is installed already.
-    auto* own = new QTranslator;
-    const bool found =
-        own->load(locale, QStringLiteral("moravel"), QStringLiteral("_"), catalogueFolder) &&
-        QFileInfo(own->filePath()).completeBaseName() != englishCatalogue;
-    keep(app, own, found, names);
+    const QString own = catalogueFor(locale.uiLanguages());
+    if (!own.isEmpty() && own != englishCatalogue) {
+        auto* translator = new QTranslator;
+        keep(app, translator, translator->load(own, catalogueFolder), names);
+    }
     return names;
+}
+
+QString catalogueFor(const QStringList& languages) {
+    for (const QString& language : languages) {
+        // "de-DE" is looked for as moravel_de_DE, then as moravel_de.
+        QString tag = language;
+        tag.replace(u'-', u'_');
+        while (!tag.isEmpty()) {
+            const QString name = QStringLiteral("moravel_") + tag;
+            if (QFile::exists(catalogueFolder + u'/' + name + QStringLiteral(".qm"))) {
+                return name;
+            }
+            const qsizetype cut = tag.lastIndexOf(u'_');
+            tag.truncate(cut < 0 ? 0 : cut);
+        }
+    }
+    return {};
 }
 
 } // namespace moravel

@@ -14,4 +14,8 @@ namespace moravel {
 // names of the catalogues it installed, as "qtbase_de", "moravel_en", "moravel_de".
 QStringList installTranslations(QCoreApplication& app);
 
+// The name of Moravel's catalogue for the first of `languages` (as QLocale::uiLanguages() gives
+// them: "de-DE", "es") that has one, as "moravel_de"; empty when none has.
+QString catalogueFor(const QStringList& languages);
+
 } // namespace moravel

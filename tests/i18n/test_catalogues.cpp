@@ -37,11 +37,11 @@ QList<Message> readCatalogue(const QString& path, QString& error) {
             } else if (name == u"message") {
                 message = Message{};
                 message.context = context;
-                message.numerus = xml.attributes().value(u"numerus") == u"yes";
+                message.numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
             } else if (name == u"source") {
                 message.source = xml.readElementText();
             } else if (name == u"translation") {
-                message.type = xml.attributes().value(u"type").toString();
+                message.type = xml.attributes().value(QLatin1String("type")).toString();
                 if (!message.numerus) {
                     message.translations.append(xml.readElementText());
                 }

@@ -1,8 +1,7 @@
-#include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTest>
+#include <QTranslator>
 
 // The catalogues a program installs follow the language of the session it runs in, and English
 // counts read as English does: "1 item", "2 items".
@@ -30,68 +29,68 @@ class TestTranslations : public QObject {
         return QString::fromUtf8(helper.readAllStandardOutput()).split(u'\n');
     }
 
-    static bool hasQtCatalogue(const QString& language) {
-        return QFileInfo::exists(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-                                     .filePath(QStringLiteral("qtbase_%1.qm").arg(language)));
+    // Whether a catalogue holds any message: QTranslator refuses to load one that holds none,
+    // as a catalogue nobody has translated yet.
+    static bool holdsMessages(const QString& name, const QString& folder) {
+        QTranslator translator;
+        return translator.load(name, folder);
     }
+    static QString qtFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
 private Q_SLOTS:
     void loadsTheSessionsLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("lang");
-        QTest::addColumn<QStringList>("moravel");
+        QTest::addColumn<QString>("moravel"); // the catalogue of the session's language
+        // Qt's, where one is expected (Qt's texts are English already).
         QTest::addColumn<QString>("qt");
 
-        const QStringList english{QStringLiteral("moravel_en")};
-        QTest::newRow("C") << QString() << QStringLiteral("C.UTF-8") << english << QString();
-        QTest::newRow("English") << QString() << QStringLiteral("en_US.UTF-8") << english
-                                 << QStringLiteral("en");
+        QTest::newRow("C") << QString() << QStringLiteral("C.UTF-8") << QString() << QString();
+        QTest::newRow("English") << QString() << QStringLiteral("en_US.UTF-8")
+                                 << QStringLiteral("moravel_en") << QString();
         QTest::newRow("German from LANG")
-            << QString() << QStringLiteral("de_DE.UTF-8")
-            << QStringList{QStringLiteral("moravel_en"), QStringLiteral("moravel_de")}
-            << QStringLiteral("de");
+            << QString() << QStringLiteral("de_DE.UTF-8") << QStringLiteral("moravel_de")
+            << QStringLiteral("qtbase_de");
         QTest::newRow("German from LANGUAGE")
-            << QStringLiteral("de") << QStringLiteral("C.UTF-8")
-            << QStringList{QStringLiteral("moravel_en"), QStringLiteral("moravel_de")}
-            << QStringLiteral("de");
+            << QStringLiteral("de") << QStringLiteral("C.UTF-8") << QStringLiteral("moravel_de")
+            << QStringLiteral("qtbase_de");
         QTest::newRow("LANGUAGE before LANG")
             << QStringLiteral("es_ES") << QStringLiteral("de_DE.UTF-8")
-            << QStringList{QStringLiteral("moravel_en"), QStringLiteral("moravel_es")}
-            << QStringLiteral("es");
+            << QStringLiteral("moravel_es") << QStringLiteral("qtbase_es");
         QTest::newRow("first language with a catalogue")
             << QStringLiteral("fr:es") << QStringLiteral("fr_FR.UTF-8")
-            << QStringList{QStringLiteral("moravel_en"), QStringLiteral("moravel_es")} << QString();
+            << QStringLiteral("moravel_es") << QString();
         QTest::newRow("English before German")
-            << QStringLiteral("en:de") << QStringLiteral("de_DE.UTF-8") << english
-            << QStringLiteral("en");
+            << QStringLiteral("en:de") << QStringLiteral("de_DE.UTF-8")
+            << QStringLiteral("moravel_en") << QString();
         QTest::newRow("no catalogue")
-            << QStringLiteral("fr") << QStringLiteral("fr_FR.UTF-8") << english << QString();
+            << QStringLiteral("fr") << QStringLiteral("fr_FR.UTF-8") << QString() << QString();
     }
     void loadsTheSessionsLanguage() {
         QFETCH(QString, language);
         QFETCH(QString, lang);
-        QFETCH(QStringList, moravel);
+        QFETCH(QString, moravel);
         QFETCH(QString, qt);
 
         const QStringList lines = run(language, lang);
-        QVERIFY(lines.size() > 1);
-        const QStringList loaded = lines[0].split(u',', Qt::SkipEmptyParts);
-        QStringList moravelLoaded;
-        for (const QString& name : loaded) {
-            if (name.startsWith(QLatin1String("moravel_"))) {
-                moravelLoaded.append(name);
-            }
+        QVERIFY(lines.size() > 2);
+        QStringList loaded = lines[0].split(u',', Qt::SkipEmptyParts);
+        QCOMPARE(lines[1], moravel);
+
+        // English always, for its plural forms, and searched after the person's own.
+        QStringList expected{QStringLiteral("moravel_en")};
+        if (!moravel.isEmpty() && moravel != expected[0] &&
+            holdsMessages(moravel, QStringLiteral(":/i18n"))) {
+            expected.append(moravel);
         }
-        QCOMPARE(moravelLoaded, moravel);
-        // Qt's own catalogue comes with Qt's translations package, where it is installed.
-        if (!qt.isEmpty() && hasQtCatalogue(qt)) {
-            QVERIFY2(loaded.contains(QStringLiteral("qtbase_") + qt), qPrintable(lines[0]));
+        if (!qt.isEmpty() && holdsMessages(qt, qtFolder())) {
+            expected.prepend(qt);
         }
-        for (const QString& name : loaded) {
-            if (name.startsWith(QLatin1String("qtbase_")) && !qt.isEmpty()) {
-                QCOMPARE(name, QStringLiteral("qtbase_") + qt);
-            }
+        if (qt.isEmpty()) {
+            // Qt may have a catalogue for a language Moravel has none for.
+            loaded.removeIf([](const QString& name) { return name.startsWith(u"qtbase_"); });
         }
+        QCOMPARE(loaded, expected);
     }
 
     void englishCounts_data() {
@@ -102,7 +101,7 @@ private Q_SLOTS:
     void englishCounts() {
         QFETCH(QString, lang);
         const QStringList lines = run(QString(), lang);
-        QCOMPARE(lines.mid(1, 4), (QStringList{QStringLiteral("1 item will be archived"),
+        QCOMPARE(lines.mid(2, 4), (QStringList{QStringLiteral("1 item will be archived"),
                                                QStringLiteral("2 items will be archived"),
                                                QStringLiteral("Cleaning finished: 1 item cleaned."),
                                                QStringLiteral("1 item will come back to the "
