@@ -21,18 +21,22 @@
 #include "storage/global.h"
 #include "storage/updatecheck.h"
 
+#include <QCoreApplication>
+
 namespace moravel {
 
 namespace {
 
-const QCommandLineOption
-    yesOption(QStringLiteral("yes"),
-              QStringLiteral("Goes ahead without asking, and stops at once on Ctrl-C."));
+const QCommandLineOption yesOption(
+    QStringLiteral("yes"),
+    QStringLiteral(QT_TRANSLATE_NOOP("Cli",
+                                     "Goes ahead without asking, and stops at once on Ctrl-C.")));
 const QCommandLineOption autoOption(
     QStringLiteral("auto"),
-    QStringLiteral("Tidies as a timer or cron does: no question; items planned Delete or Ask and\n"
-                   "items changed in the last 10 minutes stay on the desktop. While another\n"
-                   "Moravel runs it does nothing and exits 0: the next due time tries again."));
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "Cli", "Tidies as a timer or cron does: no question; items planned Delete or Ask and\n"
+               "items changed in the last 10 minutes stay on the desktop. While another\n"
+               "Moravel runs it does nothing and exits 0: the next due time tries again.")));
 
 // Prints the summary on standard output, in colour on a terminal, and asks to go ahead.
 class TerminalConfirmation final : public CleanConfirmation {
@@ -66,7 +70,8 @@ public:
     QString name() const override { return QStringLiteral("clean"); }
     QString synopsis() const override { return QStringLiteral("clean [--yes | --auto]"); }
     QString description() const override {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "Cli",
             "Cleans your desktop as planned (see plan): prints how many items will be\n"
             "deleted, trashed, archived, moved and left, asks \"Proceed? [y/N]\", then carries\n"
             "the plan out with a progress bar and logs every cleaned item. Ctrl-C stops the\n"

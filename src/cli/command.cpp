@@ -13,8 +13,9 @@ namespace moravel {
 namespace {
 
 const QCommandLineOption& helpOption() {
-    static const QCommandLineOption option(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                           QStringLiteral("Shows this help."));
+    static const QCommandLineOption option(
+        QStringList{QStringLiteral("h"), QStringLiteral("help")},
+        QStringLiteral(QT_TRANSLATE_NOOP("Cli", "Shows this help.")));
     return option;
 }
 
@@ -31,21 +32,21 @@ QString indented(const QString& text, int width) {
 
 QString programHelp(const std::vector<std::unique_ptr<Command>>& commands) {
     QString text = clitexts::usage(QStringLiteral("COMMAND [OPTIONS]")) + u'\n';
-    text += QStringLiteral(
-        "\n"
-        "Moravel keeps your desktop tidy: it plans an action for every item on your\n"
-        "desktop from your rules, cleans the desktop and logs every cleaned item.\n"
-        "moravel-cli works on the same configuration and log as the Moravel window.\n"
-        "\n"
-        "Commands:\n");
+    text += u'\n';
+    text += QCoreApplication::translate(
+        "Cli", "Moravel keeps your desktop tidy: it plans an action for every item on your\n"
+               "desktop from your rules, cleans the desktop and logs every cleaned item.\n"
+               "moravel-cli works on the same configuration and log as the Moravel window.\n"
+               "\n"
+               "Commands:\n");
     for (const auto& command : commands) {
         text += u'\n' + indented(command->help(), 2);
     }
-    text += QStringLiteral(
-        "\n"
-        "Exit status: 0 success, 1 failure or refusal, 2 wrong usage.\n"
-        "With --json, standard output holds the JSON document alone; hints and errors go\n"
-        "to standard error.\n");
+    text += u'\n';
+    text += QCoreApplication::translate(
+        "Cli", "Exit status: 0 success, 1 failure or refusal, 2 wrong usage.\n"
+               "With --json, standard output holds the JSON document alone; hints and errors go\n"
+               "to standard error.\n");
     return text;
 }
 
@@ -62,6 +63,8 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     std::vector<std::unique_ptr<Command>> commands;
 #define MORAVEL_CLI_COMMAND(factory) commands.push_back(factory());
 #include "cli/commandlist.h"
+
+#include <QCoreApplication>
 #undef MORAVEL_CLI_COMMAND
     return commands;
 }
@@ -79,7 +82,11 @@ QString Command::help() const {
         if (!option.valueName().isEmpty()) {
             names += u' ' + option.valueName();
         }
-        text += QStringLiteral("    %1\n%2\n").arg(names, indented(option.description(), 8));
+        // The options are made before any catalogue is installed: they hold the English text,
+        // translated here.
+        const QString description =
+            QCoreApplication::translate("Cli", option.description().toUtf8().constData());
+        text += QStringLiteral("    %1\n%2\n").arg(names, indented(description, 8));
     }
     return text;
 }

@@ -13,6 +13,7 @@
 #include "storage/localedatetime.h"
 #include "storage/logselection.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -22,21 +23,25 @@ namespace moravel {
 
 namespace {
 
-const QCommandLineOption jsonOption(QStringLiteral("json"),
-                                    QStringLiteral("Prints the records as one JSON array."));
+const QCommandLineOption
+    jsonOption(QStringLiteral("json"),
+               QStringLiteral(QT_TRANSLATE_NOOP("Cli", "Prints the records as one JSON array.")));
 const QCommandLineOption maskOption(
     QStringLiteral("mask"),
-    QStringLiteral("Only names that match MASK (\"*\", \"?\", \"[set]\"); a mask without \"*\"\n"
-                   "finds every name that contains it. Default, and \"*.*\": every name."),
+    QStringLiteral(QT_TRANSLATE_NOOP(
+        "Cli", "Only names that match MASK (\"*\", \"?\", \"[set]\"); a mask without \"*\"\n"
+               "finds every name that contains it. Default, and \"*.*\": every name.")),
     QStringLiteral("MASK"));
-const QCommandLineOption dateOption(
-    QStringLiteral("date"),
-    QStringLiteral("Only items cleaned on DATE, written in your short date format as the\n"
-                   "Cleaning date column shows it. Default: every date."),
-    QStringLiteral("DATE"));
 const QCommandLineOption
-    allOption(QStringLiteral("all"),
-              QStringLiteral("Lists every matching record, not only the newest 50."));
+    dateOption(QStringLiteral("date"),
+               QStringLiteral(QT_TRANSLATE_NOOP(
+                   "Cli", "Only items cleaned on DATE, written in your short date format as the\n"
+                          "Cleaning date column shows it. Default: every date.")),
+               QStringLiteral("DATE"));
+const QCommandLineOption allOption(
+    QStringLiteral("all"),
+    QStringLiteral(QT_TRANSLATE_NOOP("Cli",
+                                     "Lists every matching record, not only the newest 50.")));
 
 // Lists the cleaned items as the browser of the window selects them.
 class LogCommand final : public Command {
@@ -46,7 +51,8 @@ public:
         return QStringLiteral("log [--json] [--mask MASK] [--date DATE] [--all]");
     }
     QString description() const override {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "Cli",
             "Lists the items that cleaning runs took off the desktop: the newest 50 records\n"
             "that match, in name order, with their action, cleaning date and destination.\n"
             "With --json each record also carries its index in the log, and a name that is\n"
@@ -125,7 +131,7 @@ protected:
                     piece += QStringView(u"\": ");
                 };
                 key(u"actionName");
-                appendJsonString(piece, actionName(record.performedAction));
+                appendJsonString(piece, untranslatedActionName(record.performedAction));
                 piece += QStringView(u",\n");
                 key(u"cleanedAt");
                 piece += u'"';

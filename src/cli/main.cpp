@@ -3,6 +3,7 @@
 #include "cli/terminalprompts.h"
 #include "engine/clock.h"
 #include "platform/locations.h"
+#include "platform/translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // With no organisation name the data folder is $XDG_DATA_HOME/Moravel.
     QCoreApplication::setApplicationName(QStringLiteral("Moravel"));
+    // Before any text is made, the help included.
+    moravel::installTranslations(app);
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -12,6 +12,7 @@
 #include "storage/global.h"
 #include "storage/localedatetime.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,11 +21,17 @@ namespace moravel {
 
 namespace {
 
-const QCommandLineOption jsonOption(QStringLiteral("json"),
-                                    QStringLiteral("Prints the plan as one JSON array."));
+const QCommandLineOption
+    jsonOption(QStringLiteral("json"),
+               QStringLiteral(QT_TRANSLATE_NOOP("Cli", "Prints the plan as one JSON array.")));
 
 QString desktopName(DesktopKind desktop) {
     return desktop == DesktopKind::Public ? listtexts::publicDesktop() : listtexts::userDesktop();
+}
+
+// What scripts read: the same in every language.
+QString untranslatedDesktopName(DesktopKind desktop) {
+    return desktop == DesktopKind::Public ? QStringLiteral("Public") : QStringLiteral("User");
 }
 
 QJsonArray planAsJson(const taskManager& plan) {
@@ -34,7 +41,7 @@ QJsonArray planAsJson(const taskManager& plan) {
         QJsonObject object{
             {QStringLiteral("index"), static_cast<qint64>(index)},
             {QStringLiteral("name"), item.name},
-            {QStringLiteral("desktop"), desktopName(item.desktop)},
+            {QStringLiteral("desktop"), untranslatedDesktopName(item.desktop)},
             {QStringLiteral("sourceFolder"), item.sourceFolder},
             {QStringLiteral("isFolder"), item.isFolder},
             {QStringLiteral("size"), static_cast<qint64>(item.size)},
@@ -42,7 +49,7 @@ QJsonArray planAsJson(const taskManager& plan) {
             {QStringLiteral("accessed"), isoDateTime(item.accessed)},
             {QStringLiteral("typeName"), item.typeName},
             {QStringLiteral("action"), item.action},
-            {QStringLiteral("actionName"), actionName(item.action)},
+            {QStringLiteral("actionName"), untranslatedActionName(item.action)},
             {QStringLiteral("destination"), item.destination},
         };
         addExactName(object, QStringLiteral("nameBytes"), item.nameBytes);
@@ -78,11 +85,11 @@ public:
     QString name() const override { return QStringLiteral("plan"); }
     QString synopsis() const override { return QStringLiteral("plan [--json]"); }
     QString description() const override {
-        return QStringLiteral(
-            "Scans your desktop and prints the plan: every item with its type, size, last\n"
-            "change, desktop, planned action and destination, then the number of items per\n"
-            "action. Nothing on disk is changed. In --json, a name that is not UTF-8 also\n"
-            "comes as its exact bytes in hexadecimal, under nameBytes.");
+        return QCoreApplication::translate(
+            "Cli", "Scans your desktop and prints the plan: every item with its type, size, last\n"
+                   "change, desktop, planned action and destination, then the number of items per\n"
+                   "action. Nothing on disk is changed. In --json, a name that is not UTF-8 also\n"
+                   "comes as its exact bytes in hexadecimal, under nameBytes.");
     }
 
 protected:

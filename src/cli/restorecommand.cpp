@@ -12,6 +12,8 @@
 #include "platform/singleinstance.h"
 #include "storage/global.h"
 
+#include <QCoreApplication>
+
 namespace moravel {
 
 namespace {
@@ -22,7 +24,8 @@ public:
     QString name() const override { return QStringLiteral("restore"); }
     QString synopsis() const override { return QStringLiteral("restore INDEX..."); }
     QString description() const override {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "Cli",
             "Copies the items of the given log records (the index that log --json shows)\n"
             "back to your desktop; they also stay where they were cleaned to. An item whose\n"
             "name is taken on the desktop comes back under a new name. A recycled item is\n"

@@ -28,8 +28,12 @@ bool TerminalPrompts::confirmYesNo(const QString& text) {
         return false;
     }
     m_messages.flush();
+    // The person's own language's letter and word, and the English ones, which a script or a
+    // habit may give whatever the language. Enter alone is No, whatever a catalogue holds.
     const QString answer = m_answers->readLine().trimmed().toLower();
-    return answer == QLatin1String("y") || answer == QLatin1String("yes");
+    return !answer.isEmpty() &&
+           (answer == QLatin1String("y") || answer == QLatin1String("yes") ||
+            answer == clitexts::yesLetter().toLower() || answer == clitexts::yesWord().toLower());
 }
 
 bool TerminalPrompts::browseForFolder(QString& /*folder*/) {

@@ -12,12 +12,15 @@
 #include "platform/singleinstance.h"
 #include "storage/global.h"
 
+#include <QCoreApplication>
+
 namespace moravel {
 
 namespace {
 
-const QCommandLineOption undoYesOption(QStringLiteral("yes"),
-                                       QStringLiteral("Goes ahead without asking."));
+const QCommandLineOption
+    undoYesOption(QStringLiteral("yes"),
+                  QStringLiteral(QT_TRANSLATE_NOOP("Cli", "Goes ahead without asking.")));
 
 // "Undo this cleaning" in a terminal.
 class UndoCommand final : public Command {
@@ -25,7 +28,8 @@ public:
     QString name() const override { return QStringLiteral("undo"); }
     QString synopsis() const override { return QStringLiteral("undo [--yes] [RUN]"); }
     QString description() const override {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "Cli",
             "Undoes a whole cleaning run (RUN is the operationNumber that log --json shows;\n"
             "without it, the newest run that still has something to bring back): says how\n"
             "many items will come back and how many were deleted and cannot, asks, then\n"

@@ -1,20 +1,37 @@
 #include "engine/actionkind.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace moravel {
 
-bool actionName(int value, QString& text) {
-    static const std::array<QString, 6> names = {
-        QStringLiteral("Leave on Desktop"), QStringLiteral("Archive"),
-        QStringLiteral("Move to Folder"),   QStringLiteral("Move to Recycle Bin"),
-        QStringLiteral("Delete"),           QStringLiteral("? Ask what to do"),
-    };
+namespace {
+
+// English, as scripts read them; translated where they are shown.
+constexpr std::array<const char*, 6> names = {
+    QT_TRANSLATE_NOOP("Engine", "Leave on Desktop"),
+    QT_TRANSLATE_NOOP("Engine", "Archive"),
+    QT_TRANSLATE_NOOP("Engine", "Move to Folder"),
+    QT_TRANSLATE_NOOP("Engine", "Move to Recycle Bin"),
+    QT_TRANSLATE_NOOP("Engine", "Delete"),
+    //: The action of an item or a rule whose action the person chooses at each cleaning.
+    QT_TRANSLATE_NOOP("Engine", "? Ask what to do"),
+};
+
+const char* englishName(int value) {
     const int index = value & 0x7F;
-    if (!isKnownAction(index)) {
+    return isKnownAction(index) ? names[static_cast<std::size_t>(index)] : nullptr;
+}
+
+} // namespace
+
+bool actionName(int value, QString& text) {
+    const char* english = englishName(value);
+    if (english == nullptr) {
         return false;
     }
-    text = names[static_cast<std::size_t>(index)];
+    text = QCoreApplication::translate("Engine", english);
     return true;
 }
 
@@ -22,6 +39,11 @@ QString actionName(int value) {
     QString text;
     actionName(value, text);
     return text;
+}
+
+QString untranslatedActionName(int value) {
+    const char* english = englishName(value);
+    return english == nullptr ? QString() : QString::fromLatin1(english);
 }
 
 } // namespace moravel

@@ -33,11 +33,14 @@ inline constexpr ConditionKind Broken = 255;
 
 enum class DesktopKind : std::uint8_t { User = 0, Public = 1 };
 
-// Display text of an action; only the low seven bits count. Returns false (and leaves `text`
-// as it was) when they do not name one of the six actions.
+// Display text of an action in the person's language; only the low seven bits count. Returns
+// false (and leaves `text` as it was) when they do not name one of the six actions.
 bool actionName(int value, QString& text);
 // Convenience form: the display text, or an empty text for a value without one.
 QString actionName(int value);
+// The action's English name, the same in every language, for what scripts read (--json): or an
+// empty text for a value without one.
+QString untranslatedActionName(int value);
 
 // True when `value` is one of the six actions 0..5.
 constexpr bool isKnownAction(int value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace moravel::foldertexts {
@@ -8,15 +9,19 @@ namespace moravel::foldertexts {
 // here once.
 
 inline QString archiveOnDesktop() {
-    return QStringLiteral("The archive folder cannot be the desktop or a folder inside it: each "
-                          "cleaning would archive the archive itself.");
+    return QCoreApplication::translate(
+        "Platform", "The archive folder cannot be the desktop or a folder inside it: each "
+                    "cleaning would archive the archive itself.");
 }
 inline QString archiveNotWritable(const QString& folder, const QString& reason) {
-    return QStringLiteral("The archive folder \"%1\" cannot be written: %2").arg(folder, reason);
+    return QCoreApplication::translate("Platform",
+                                       "The archive folder \"%1\" cannot be written: %2")
+        .arg(folder, reason);
 }
 inline QString moveToDesktop() {
-    return QStringLiteral("Items cannot be moved to the desktop itself: please choose another "
-                          "folder.");
+    return QCoreApplication::translate(
+        "Platform", "Items cannot be moved to the desktop itself: please choose another "
+                    "folder.");
 }
 
 } // namespace moravel::foldertexts

@@ -2,6 +2,7 @@
 
 #include "platform/appid.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -56,8 +57,11 @@ std::uint32_t Notifier::notify(const QString& summary, const QString& body, std:
     if (answers) {
         QStringList actions;
         if (withActions && offered.contains(QStringLiteral("actions"))) {
-            actions << QString::fromUtf16(undoAction) << QStringLiteral("Undo")
-                    << QString::fromUtf16(showAction) << QStringLiteral("Show");
+            //: The buttons of the notification after an automatic cleaning.
+            actions << QString::fromUtf16(undoAction)
+                    << QCoreApplication::translate("Platform", "Undo")
+                    << QString::fromUtf16(showAction)
+                    << QCoreApplication::translate("Platform", "Show");
             if (!m_listening) {
                 // Any sender: the service answers under its unique name.
                 m_listening =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace moravel::texts {
@@ -9,61 +10,73 @@ namespace moravel::texts {
 // it from here.
 
 inline QString anotherMoravelRuns() {
-    return QStringLiteral("Another Moravel is running. Close it first, then try again.");
+    return QCoreApplication::translate(
+        "Platform", "Another Moravel is running. Close it first, then try again.");
 }
 
 // The lock could not be made: nothing that changes the desktop or the log may run.
 inline QString lockNotMade(const QString& path, const QString& reason) {
     return path.isEmpty()
-               ? QStringLiteral("Moravel cannot make sure that it runs only once: %1 Nothing was "
-                                "changed.")
+               ? QCoreApplication::translate(
+                     "Platform", "Moravel cannot make sure that it runs only once: %1 Nothing was "
+                                 "changed.")
                      .arg(reason)
-               : QStringLiteral("Moravel cannot make sure that it runs only once: the lock "
-                                "\"%1\" could not be made (%2). Nothing was changed.")
+               : QCoreApplication::translate(
+                     "Platform", "Moravel cannot make sure that it runs only once: the lock "
+                                 "\"%1\" could not be made (%2). Nothing was changed.")
                      .arg(path, reason);
 }
 inline QString lockNoDataFolder() {
-    return QStringLiteral("its data folder could not be found.");
+    return QCoreApplication::translate("Platform", "its data folder could not be found.");
 }
 inline QString lockFolderNotWritable() {
-    return QStringLiteral("its folder cannot be written to");
+    return QCoreApplication::translate("Platform", "its folder cannot be written to");
 }
 
+// The comment of the start-at-login entry that Moravel writes: its default (untranslated) one.
 inline QString autostartComment() {
     return QStringLiteral("Keeps your desktop tidy");
 }
 inline QString noAutostartFolder() {
-    return QStringLiteral("The folder of the programs that start at login could not be found.");
+    return QCoreApplication::translate(
+        "Platform", "The folder of the programs that start at login could not be found.");
 }
 inline QString autostartFolderNotCreated(const QString& folder) {
-    return QStringLiteral("The folder \"%1\" could not be created.").arg(folder);
+    return QCoreApplication::translate("Platform", "The folder \"%1\" could not be created.")
+        .arg(folder);
 }
 inline QString programPathUnusable(const QString& path) {
-    return QStringLiteral("The program \"%1\" cannot be started at login: its path is not a "
-                          "full path or holds control characters.")
+    return QCoreApplication::translate(
+               "Platform", "The program \"%1\" cannot be started at login: its path is not a "
+                           "full path or holds control characters.")
         .arg(path);
 }
 inline QString autostartNotWritten(const QString& path, const QString& reason) {
-    return QStringLiteral("The start-at-login entry \"%1\" could not be written: %2")
+    return QCoreApplication::translate("Platform",
+                                       "The start-at-login entry \"%1\" could not be written: %2")
         .arg(path, reason);
 }
 inline QString autostartNotRemoved(const QString& path, const QString& reason) {
-    return QStringLiteral("The start-at-login entry \"%1\" could not be removed: %2")
+    return QCoreApplication::translate("Platform",
+                                       "The start-at-login entry \"%1\" could not be removed: %2")
         .arg(path, reason);
 }
 
 inline QString notAValidInteger(const QString& text) {
-    return QStringLiteral("''%1'' is not a valid integer value").arg(text);
+    return QCoreApplication::translate("Platform", "''%1'' is not a valid integer value").arg(text);
 }
 inline QString newerVersionQuestion() {
-    return QStringLiteral("There is a newer version of Moravel. Do you want to download it it?");
+    return QCoreApplication::translate(
+        "Platform", "There is a newer version of Moravel. Do you want to download it it?");
 }
 inline QString noSupportSite() {
-    return QStringLiteral("This build of Moravel names no support site, so there is no "
-                          "feedback page to open.");
+    return QCoreApplication::translate(
+        "Platform", "This build of Moravel names no support site, so there is no "
+                    "feedback page to open.");
 }
 inline QString pageNotOpened(const QString& address) {
-    return QStringLiteral("No web browser could open the page %1").arg(address);
+    return QCoreApplication::translate("Platform", "No web browser could open the page %1")
+        .arg(address);
 }
 
 } // namespace moravel::texts

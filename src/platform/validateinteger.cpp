@@ -2,20 +2,27 @@
 
 #include "platform/prompts.h"
 
+#include <QCoreApplication>
+
 #include <type_traits>
 
 namespace moravel {
 
 namespace {
 
-QString notAnIntegerSuffix() {
-    return QStringLiteral(" must be an integer");
+// The label names the field, as it reads in the window.
+QString notAnInteger(const QString& label) {
+    //: %1 is the name of a field in the options.
+    return QCoreApplication::translate("Platform", "%1 must be an integer").arg(label);
 }
-QString negativeSuffix() {
-    return QStringLiteral(" must not be negative");
+QString negative(const QString& label) {
+    //: %1 is the name of a field in the options.
+    return QCoreApplication::translate("Platform", "%1 must not be negative").arg(label);
 }
-QString tooLargeSuffix(qint32 largest) {
-    return QStringLiteral(" must be at most %1").arg(largest);
+QString tooLarge(const QString& label, qint32 largest) {
+    //: %1 is the name of a field in the options, %2 the largest number it takes.
+    return QCoreApplication::translate("Platform", "%1 must be at most %2")
+        .arg(label, QString::number(largest));
 }
 
 // Whether the text has the form of an integer, whatever its size.
@@ -139,7 +146,7 @@ bool validateInteger(const QString& text, const QString& label, Prompts& prompts
     if (parseInteger(text)) {
         return true;
     }
-    prompts.showMessage(label + notAnIntegerSuffix());
+    prompts.showMessage(notAnInteger(label));
     return false;
 }
 
@@ -149,11 +156,11 @@ bool validateCount(const QString& text, const QString& label, qint32 largest, Pr
         return true;
     }
     if (!value && !looksLikeInteger(text)) {
-        prompts.showMessage(label + notAnIntegerSuffix());
+        prompts.showMessage(notAnInteger(label));
     } else if (text.trimmed().startsWith(u'-')) {
-        prompts.showMessage(label + negativeSuffix());
+        prompts.showMessage(negative(label));
     } else {
-        prompts.showMessage(label + tooLargeSuffix(largest));
+        prompts.showMessage(tooLarge(label, largest));
     }
     return false;
 }

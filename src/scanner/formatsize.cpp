@@ -1,5 +1,7 @@
 #include "scanner/formatsize.h"
 
+#include "scanner/listtexts.h"
+
 namespace moravel {
 
 namespace {
@@ -11,19 +13,17 @@ std::int64_t divideRoundingUp(std::int64_t value, std::int64_t divisor) {
 
 QString formatSize(std::int64_t size) {
     if (size <= 0) {
-        return QStringLiteral("0 KB");
+        return listtexts::kilobytes(0);
     }
     std::int64_t n = divideRoundingUp(size, 1024);
-    QLatin1String unit("KB");
-    if (n > 1024) {
-        n = divideRoundingUp(n, 1024);
-        unit = QLatin1String("MB");
-        if (n > 1024) {
-            n = divideRoundingUp(n, 1024);
-            unit = QLatin1String("GB");
-        }
+    if (n <= 1024) {
+        return listtexts::kilobytes(n);
     }
-    return QString::number(n) + u' ' + unit;
+    n = divideRoundingUp(n, 1024);
+    if (n <= 1024) {
+        return listtexts::megabytes(n);
+    }
+    return listtexts::gigabytes(divideRoundingUp(n, 1024));
 }
 
 } // namespace moravel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace moravel::listtexts {
@@ -9,39 +10,53 @@ namespace moravel::listtexts {
 
 // Column titles.
 inline QString nameColumn() {
-    return QStringLiteral("Name");
+    return QCoreApplication::translate("Scanner", "Name");
 }
 inline QString typeColumn() {
-    return QStringLiteral("Type");
+    return QCoreApplication::translate("Scanner", "Type");
 }
 inline QString sizeColumn() {
-    return QStringLiteral("Size");
+    return QCoreApplication::translate("Scanner", "Size");
 }
 inline QString modifiedColumn() {
-    return QStringLiteral("Modified");
+    return QCoreApplication::translate("Scanner", "Modified");
 }
 inline QString desktopColumn() {
-    return QStringLiteral("Desktop");
+    return QCoreApplication::translate("Scanner", "Desktop");
 }
 inline QString actionColumn() {
-    return QStringLiteral("Action");
+    return QCoreApplication::translate("Scanner", "Action");
 }
 inline QString destinationColumn() {
-    return QStringLiteral("Destination");
+    return QCoreApplication::translate("Scanner", "Destination");
 }
 inline QString cleaningDateColumn() {
-    return QStringLiteral("Cleaning date");
+    return QCoreApplication::translate("Scanner", "Cleaning date");
 }
 // The size of a folder, which the list does not give.
 inline QString folderSize() {
-    return QStringLiteral("-");
+    //: What the Size column shows for a folder.
+    return QCoreApplication::translate("Scanner", "-");
+}
+// A size, rounded up to whole units of 1024 bytes.
+inline QString kilobytes(qint64 count) {
+    //: A size in kilobytes (units of 1024 bytes).
+    return QCoreApplication::translate("Scanner", "%1 KB").arg(count);
+}
+inline QString megabytes(qint64 count) {
+    //: A size in megabytes (units of 1024 kilobytes).
+    return QCoreApplication::translate("Scanner", "%1 MB").arg(count);
+}
+inline QString gigabytes(qint64 count) {
+    //: A size in gigabytes (units of 1024 megabytes).
+    return QCoreApplication::translate("Scanner", "%1 GB").arg(count);
 }
 // The desktop an item lies on.
 inline QString userDesktop() {
-    return QStringLiteral("User");
+    return QCoreApplication::translate("Scanner", "User");
 }
 inline QString publicDesktop() {
-    return QStringLiteral("Public");
+    return QCoreApplication::translate("Scanner", "Public");
 }
 
 } // namespace moravel::listtexts

@@ -5,6 +5,7 @@
 #include "storage/logappender.h"
 #include "storage/logtext.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <array>
@@ -12,13 +13,14 @@
 namespace moravel {
 
 QString reminderOptionName(ReminderOption option) {
-    static const std::array<QString, 4> names = {
-        QStringLiteral("Never"),
-        QStringLiteral("Every day"),
-        QStringLiteral("Every Monday"),
-        QStringLiteral("1st day of every month"),
+    static constexpr std::array<const char*, 4> names = {
+        QT_TRANSLATE_NOOP("Storage", "Never"),
+        QT_TRANSLATE_NOOP("Storage", "Every day"),
+        QT_TRANSLATE_NOOP("Storage", "Every Monday"),
+        QT_TRANSLATE_NOOP("Storage", "1st day of every month"),
     };
-    return option < names.size() ? names[option] : QString();
+    return option < names.size() ? QCoreApplication::translate("Storage", names[option])
+                                 : QString();
 }
 
 std::int32_t newUniqueId() {

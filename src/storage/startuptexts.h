@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace moravel::startuptexts {
@@ -7,12 +8,14 @@ namespace moravel::startuptexts {
 // What a program tells the user when it cannot start. Each text is defined here once.
 
 inline QString noHomeFolderSet() {
-    return QStringLiteral("Your home folder is not set (HOME is empty). Moravel finds your "
-                          "desktop and keeps its data there, so it cannot run; nothing was "
-                          "changed.");
+    return QCoreApplication::translate(
+        "Storage", "Your home folder is not set (HOME is empty). Moravel finds your "
+                   "desktop and keeps its data there, so it cannot run; nothing was "
+                   "changed.");
 }
 inline QString homeFolderMissing(const QString& folder) {
-    return QStringLiteral("Your home folder \"%1\" does not exist. Moravel finds your desktop "
+    return QCoreApplication::translate(
+               "Storage", "Your home folder \"%1\" does not exist. Moravel finds your desktop "
                           "and keeps its data there, so it cannot run; nothing was changed.")
         .arg(folder);
 }

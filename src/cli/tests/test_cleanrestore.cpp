@@ -154,7 +154,7 @@ private Q_SLOTS:
 
         QCOMPARE(cli.run({clean}), status);
 
-        QCOMPARE(cli.out, QStringLiteral("1 items will be archived\n"));
+        QCOMPARE(cli.out, QStringLiteral("1 item will be archived\n"));
         QCOMPARE(cli.err, err);
         QCOMPARE(QFile::exists(cli.desktop(QStringLiteral("a.txt"))), status != 0);
     }
@@ -172,9 +172,9 @@ private Q_SLOTS:
         QCOMPARE(cli.run({clean}), 1); // not confirmed: there is no terminal to ask
 
         QCOMPARE(cli.out, QStringLiteral("\x1b[1;31m2 items will be deleted\x1b[0m\n"
-                                         "\x1b[1;31m1 items will be moved to the recycle bin"
+                                         "\x1b[1;31m1 item will be moved to the recycle bin"
                                          "\x1b[0m\n"
-                                         "1 items will be left on desktop\n"));
+                                         "1 item will be left on desktop\n"));
         QCOMPARE(Cli::entries(cli.locations.userDesktop).size(), 4);
     }
 

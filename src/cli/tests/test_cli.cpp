@@ -13,14 +13,40 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace moravel;
+
+namespace {
+
+// A German catalogue's answers to a question in the terminal, as a translator gives them.
+class GermanAnswers final : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        if (qstrcmp(context, "Cli") != 0) {
+            return {};
+        }
+        static const QHash<QByteArray, QString> german{
+            {QByteArrayLiteral("y"), QStringLiteral("j")},
+            {QByteArrayLiteral("yes"), QStringLiteral("ja")},
+            {QByteArrayLiteral("n"), QStringLiteral("n")},
+            {QByteArrayLiteral("%1 (no terminal to ask)"),
+             QStringLiteral("%1 (kein Terminal zum Fragen)")},
+        };
+        return german.value(QByteArray(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 namespace {
 
@@ -599,6 +625,40 @@ private Q_SLOTS:
         QTest::newRow("n") << true << QStringLiteral("n\n") << false;
         QTest::newRow("end of input") << true << QString() << false;
     }
+    // Under German the question offers "j" and takes "j" or "ja", and still the English "y" a
+    // script or a habit gives; anything else, and Enter alone, is No.
+    void terminalPrompts_translatedAnswers_data() {
+        QTest::addColumn<bool>("terminal");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("j") << true << QStringLiteral("j\n") << true;
+        QTest::newRow("Ja") << true << QStringLiteral(" Ja \n") << true;
+        QTest::newRow("y") << true << QStringLiteral("y\n") << true;
+        QTest::newRow("yes") << true << QStringLiteral("yes\n") << true;
+        QTest::newRow("n") << true << QStringLiteral("n\n") << false;
+        QTest::newRow("nein") << true << QStringLiteral("nein\n") << false;
+        QTest::newRow("enter") << true << QStringLiteral("\n") << false;
+        QTest::newRow("no terminal") << false << QStringLiteral("j\n") << false;
+    }
+    void terminalPrompts_translatedAnswers() {
+        QFETCH(bool, terminal);
+        QFETCH(QString, typed);
+        QFETCH(bool, yes);
+        GermanAnswers german;
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        const auto removeCatalogue =
+            qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        QString messages;
+        QTextStream messageStream(&messages);
+        QTextStream answers(&typed);
+        TerminalPrompts prompts(messageStream, terminal ? &answers : nullptr);
+
+        QCOMPARE(prompts.confirmYesNo(QStringLiteral("Fortfahren?")), yes);
+        QCOMPARE(messages, terminal ? QStringLiteral("Fortfahren? [j/N] ")
+                                    : QStringLiteral("Fortfahren? [j/N] N (kein Terminal zum "
+                                                     "Fragen)\n"));
+    }
+
     void terminalPrompts_answers() {
         QFETCH(bool, terminal);
         QFETCH(QString, typed);

@@ -373,6 +373,7 @@ void tst_rules::actionName() {
     QFETCH(int, value);
     QFETCH(QString, expected);
     QCOMPARE(moravel::actionName(value), expected);
+    QCOMPARE(moravel::untranslatedActionName(value), expected);
     rule r;
     r.action = static_cast<ActionKind>(value);
     QCOMPARE(r.actionName(), expected);

@@ -96,9 +96,9 @@ void TestCleanCommand::summary_linesInOrderWithColourAndWeight() {
     f.add(other, DesktopKind::User, QStringLiteral("m"), actions::MoveToFolder, f.root());
     const QList<SummaryLine> two = cleaningSummary(other);
     QCOMPARE(two.size(), 2);
-    QCOMPARE(two[0].text, QStringLiteral("1 items will be moved to the recycle bin"));
+    QCOMPARE(two[0].text, QStringLiteral("1 item will be moved to the recycle bin"));
     QCOMPARE(two[0].colour, SummaryLine::Colour::Red);
-    QCOMPARE(two[1].text, QStringLiteral("1 items will be moved to the folders defined in rules"));
+    QCOMPARE(two[1].text, QStringLiteral("1 item will be moved to the folders defined in rules"));
     QVERIFY(two[1].bold);
 }
 
