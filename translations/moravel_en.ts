@@ -1022,4 +1022,507 @@ only when every item that could come back came back.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>Ui</name>
+    <message>
+        <source>Usage: moravel [MIN]
+Tidies your desktop folder by your rules; lives on in the tray.
+
+  MIN        start in the tray (or minimised), as the start at login does
+  --help     show this help and end
+  --version  show the version and end
+
+The command line program moravel-cli cleans and restores without a window.
+</source>
+        <extracomment>The output of &quot;moravel --help&quot;. The program&apos;s name, &quot;MIN&quot;, &quot;--help&quot;, &quot;--version&quot; and &quot;moravel-cli&quot; stay as they are; keep the explanations in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moravel: unknown argument &quot;%1&quot;</source>
+        <extracomment>%1 is what was given on the command line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation in process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <extracomment>How far a run is: %1 items of %2 are done.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press OK to perform the selected actions or CANCEL to abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moravel - Next reminder %1</source>
+        <extracomment>The window&apos;s title; %1 is the date of the next reminder in the locale&apos;s short format.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clean your desktop</source>
+        <extracomment>A tab. The letter after &quot;&amp;&quot; is the access key (Alt+letter); the three tabs need different keys.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse cleaned files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;ptions and Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start Cleaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right click files to show option menu. Select which files and folders you want to leave on desktop and then press &quot;%1&quot;</source>
+        <extracomment>%1 is the caption of the &quot;Start Cleaning&quot; button, without its access key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage &amp;Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ettings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help and support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Feedback and support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Moravel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Moravel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moravel Tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moravel is now on the system tray. To bring it back, just click on the broom icon. To close it, right click on the broom icon and choose &apos;exit&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is time to clean your desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Leave on Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Move to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select A&amp;ll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Unselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Create rule for this file type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User &amp;Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while writing configuration file. </source>
+        <extracomment>Followed at once by the reason; keep the space at the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name like</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help using file masks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size bigger than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified more than </source>
+        <extracomment>Followed by a number box and &quot;days ago&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessed more than </source>
+        <extracomment>Followed by a number box and &quot;days ago&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action to take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>The name of a field in &quot;Size must be an integer&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <extracomment>The name of a field in &quot;Days must be an integer&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected folder does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn to use masks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File masks let you  select files of certain types easily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using * and text you can select any type of file, like this:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask &quot;*.doc&quot; selects all the files than end with the .DOC extension, for example: letter.doc, cv.doc, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask &quot;Budget*&quot; selects any file that starts with &quot;Budget&quot;, for example: &quot;Budget01.xls&quot;, &quot;Budget_2009.doc&quot;, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask &quot;*mary*&quot; selects any file that has &quot;Mary&quot; in its name, for example:  &quot;Letter_Mary.doc&quot;, &quot;Expensesmary.xls&quot; etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Destination Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens destination folder in a new file manager window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore to Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move back to desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo this cleaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring back every item of the selected item&apos;s cleaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing first 50 items, click here to show all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaning date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleaned items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; no longer exists.</source>
+        <extracomment>%1 is the path of a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file manager could open the folder &quot;%1&quot;.</source>
+        <extracomment>%1 is the path of a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser or help viewer could open the help page &quot;%1&quot;.</source>
+        <extracomment>%1 is the path of a help page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High
+Priority
+Rules</source>
+        <extracomment>Set on three short lines beside the top of the rule list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low
+Priority
+Rules</source>
+        <extracomment>Set on three short lines beside the bottom of the rule list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete this rule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date folder format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YY-MM-DD</source>
+        <extracomment>The order of year, month and day in the names of date folders; the names themselves stay the same.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MM-DD-YY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include folders in cleaning process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remind me to clean my desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Moravel automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Launch at login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tidy automatically when a reminder is due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items planned Delete or Ask and items changed in the last 10 minutes stay on the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inform me when a new version is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <extracomment>Followed by a number box and &quot;months of log&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>months of log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep months of log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log months</source>
+        <extracomment>The name of a field in &quot;log months must be an integer&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moravel: %1</source>
+        <extracomment>Written to standard error; %1 is the message that could not be shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

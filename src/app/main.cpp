@@ -13,9 +13,7 @@
 #include "ui/systemtrayicon.h"
 #include "ui/tfrmmain.h"
 
-#if __has_include("platform/translations.h")
 #include "platform/translations.h"
-#endif
 
 #include <QApplication>
 #include <QTextStream>
@@ -75,9 +73,7 @@ int main(int argc, char** argv) {
         switch (requestOf({only})) {
         case Request::Help: {
             QCoreApplication core(argc, argv);
-#if __has_include("platform/translations.h")
             moravel::installTranslations(core);
-#endif
             QTextStream(stdout) << usageText();
             return 0;
         }
@@ -90,9 +86,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     // The person's language for every text that follows, Qt's own standard buttons included.
-#if __has_include("platform/translations.h")
     moravel::installTranslations(app);
-#endif
     // With no organisation name the data folder is $XDG_DATA_HOME/Moravel.
     QApplication::setApplicationName(QStringLiteral("Moravel"));
     QGuiApplication::setDesktopFileName(QString::fromUtf16(moravel::applicationId));

@@ -11,9 +11,7 @@
 #include "ui/tfrmrules.h"
 #include "windowfixture.h"
 
-#if __has_include("platform/translations.h")
 #include "platform/translations.h"
-#endif
 
 #include <QApplication>
 #include <QComboBox>
@@ -111,9 +109,7 @@ private Q_SLOTS:
 
 void FitsTest::initTestCase() {
     // Run under LANGUAGE=de or es, the same checks look at the German or Spanish window.
-#if __has_include("platform/translations.h")
     installTranslations(*QCoreApplication::instance());
-#endif
 }
 
 void FitsTest::cutTexts_namesWhatIsCut() {

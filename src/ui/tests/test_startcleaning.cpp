@@ -266,8 +266,8 @@ void StartCleaningTest::ok_cleansLogsAndShowsTheCleanedFiles() {
     });
     QTest::mouseClick(find<QPushButton>(window, "spSkinButton1"), Qt::LeftButton);
     QVERIFY(outcome->seen);
-    QCOMPARE(summary, u"1 items will be deleted\n1 items will be archived\n1 items will be moved "
-                      u"to the folders defined in rules\n1 items will be left on desktop"_s);
+    QCOMPARE(summary, u"1 item will be deleted\n1 item will be archived\n1 item will be moved "
+                      u"to the folders defined in rules\n1 item will be left on desktop"_s);
 
     QCOMPARE(WindowFixture::entries(s.desktop()), QStringList{u"keep.me"_s});
     QCOMPARE(WindowFixture::entries(s.archiveDay()), QStringList{u"report.txt"_s});
