@@ -104,7 +104,7 @@ Name.</translation>
         <source>Only items cleaned on DATE, written in your short date format as the
 Cleaning date column shows it. Default: every date.</source>
         <translation>Nur Objekte, die am DATE aufgeräumt wurden, in Ihrem kurzen Datumsformat
-geschrieben, wie es die Spalte Aufräumdatum zeigt. Standard: jedes
+geschrieben, wie es die Spalte „Aufräumdatum“ zeigt. Standard: jedes
 Datum.</translation>
     </message>
     <message>
@@ -118,9 +118,9 @@ With --json each record also carries its index in the log, and a name that is
 not UTF-8 its exact bytes in hexadecimal, under itemNameBytes.</source>
         <translation>Listet die Objekte auf, die Aufräumvorgänge vom Schreibtisch genommen haben:
 die neuesten 50 passenden Einträge, nach Namen sortiert, mit Aktion,
-Aufräumdatum und Ziel. Mit --json trägt jeder Eintrag auch seinen Index im
-Protokoll und ein Name, der kein UTF-8 ist, seine genauen Bytes hexadezimal
-unter itemNameBytes.</translation>
+Aufräumdatum und Ziel. Mit --json enthält jeder Eintrag auch seinen Index im
+Protokoll und bei einem Namen, der kein UTF-8 ist, dessen genaue Bytes
+hexadezimal unter itemNameBytes.</translation>
     </message>
     <message>
         <source>Prints the plan as one JSON array.</source>
@@ -133,9 +133,9 @@ action. Nothing on disk is changed. In --json, a name that is not UTF-8 also
 comes as its exact bytes in hexadecimal, under nameBytes.</source>
         <translation>Durchsucht Ihren Schreibtisch und gibt den Plan aus: jedes Objekt mit Typ,
 Größe, letzter Änderung, Schreibtisch, geplanter Aktion und Ziel, danach die
-Anzahl der Objekte je Aktion. Auf dem Datenträger wird nichts geändert. In
---json kommt ein Name, der kein UTF-8 ist, zusätzlich als seine genauen
-Bytes hexadezimal unter nameBytes.</translation>
+Anzahl der Objekte je Aktion. Auf dem Datenträger wird nichts geändert. Bei
+--json steht ein Name, der kein UTF-8 ist, zusätzlich als genaue Bytes
+hexadezimal unter nameBytes.</translation>
     </message>
     <message>
         <source>Copies the items of the given log records (the index that log --json shows)
@@ -769,11 +769,11 @@ jedes Objekt, das zurückkommen konnte, zurückgekommen ist.</translation>
     </message>
     <message>
         <source>its data folder could not be found.</source>
-        <translation>Sein Datenordner wurde nicht gefunden.</translation>
+        <translation>Moravels Datenordner wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>its folder cannot be written to</source>
-        <translation>in seinen Ordner kann nicht geschrieben werden</translation>
+        <translation>in ihren Ordner kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>The folder of the programs that start at login could not be found.</source>
@@ -797,7 +797,7 @@ jedes Objekt, das zurückkommen konnte, zurückgekommen ist.</translation>
     </message>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
-        <translation>„%1“ ist keine gültige Ganzzahl</translation>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>There is a newer version of Moravel. Do you want to download it it?</source>
@@ -1103,13 +1103,13 @@ The command line program moravel-cli cleans and restores without a window.
 </source>
         <extracomment>The output of &quot;moravel --help&quot;. The program&apos;s name, &quot;MIN&quot;, &quot;--help&quot;, &quot;--version&quot; and &quot;moravel-cli&quot; stay as they are; keep the explanations in one column.</extracomment>
         <translation>Aufruf: moravel [MIN]
-Räumt Ihren Schreibtischordner nach Ihren Regeln auf; bleibt danach im Infobereich.
+Räumt Ihren Schreibtischordner nach Ihren Regeln auf; bleibt im Infobereich.
 
   MIN        im Infobereich (oder minimiert) starten, wie beim Autostart
   --help     diese Hilfe anzeigen und beenden
   --version  die Version anzeigen und beenden
 
-Das Befehlszeilenprogramm moravel-cli räumt auf und stellt wieder her, ohne Fenster.
+Das Programm moravel-cli räumt auf der Befehlszeile auf und stellt wieder her.
 </translation>
     </message>
     <message>
@@ -1587,7 +1587,7 @@ Priorität</translation>
     </message>
     <message>
         <source>Keep months of log</source>
-        <translation>Protokoll behalten für Monate</translation>
+        <translation>Aufbewahrungsdauer des Protokolls in Monaten</translation>
     </message>
     <message>
         <source>Folder does not exist</source>
