@@ -254,7 +254,7 @@ otro Moravel. Estado de salida 0 solo si volvieron todos los elementos.</transla
     <message>
         <source>%1 (no terminal to ask)</source>
         <extracomment>%1 is the letter for No, in upper case.</extracomment>
-        <translation>%1 (no hay ningún terminal al que preguntar)</translation>
+        <translation>%1 (no hay terminal para preguntar)</translation>
     </message>
     <message>
         <source>%1: %2</source>
