@@ -29,8 +29,8 @@ class TestTranslations : public QObject {
         return QString::fromUtf8(helper.readAllStandardOutput()).split(u'\n');
     }
 
-    // Whether a catalogue holds any message: QTranslator refuses to load one that holds none,
-    // as a catalogue nobody has translated yet.
+    // Whether Qt's catalogue is there (Debian ships them in a package of their own) and holds
+    // any message: QTranslator refuses to load one that holds none.
     static bool holdsMessages(const QString& name, const QString& folder) {
         QTranslator translator;
         return translator.load(name, folder);
@@ -79,8 +79,7 @@ private Q_SLOTS:
 
         // English always, for its plural forms, and searched after the person's own.
         QStringList expected{QStringLiteral("moravel_en")};
-        if (!moravel.isEmpty() && moravel != expected[0] &&
-            holdsMessages(moravel, QStringLiteral(":/i18n"))) {
+        if (!moravel.isEmpty() && moravel != expected[0]) {
             expected.append(moravel);
         }
         if (!qt.isEmpty() && holdsMessages(qt, qtFolder())) {

@@ -187,7 +187,8 @@ void PackageTest::control_describesThePackageAndItsDependencies() {
     QVERIFY(
         depends.filter(QRegularExpression(QStringLiteral("^libqt6core6 \\(>= 6\\.\\d"))).size() ==
         1);
-    QCOMPARE(fields.value(QStringLiteral("Recommends")), QStringLiteral("xdg-utils, qt6-wayland"));
+    QCOMPARE(fields.value(QStringLiteral("Recommends")),
+             QStringLiteral("xdg-utils, qt6-wayland, qt6-translations-l10n"));
 
     // A summary, then an extended description of several lines.
     const QStringList description = fields.value(QStringLiteral("Description")).split(u'\n');
