@@ -876,6 +876,10 @@ jedes Objekt, das zurückkommen konnte, zurückgekommen ist.</translation>
         <extracomment>%1 is the name of a field in the options, %2 the largest number it takes.</extracomment>
         <translation>„%1“ darf höchstens %2 sein</translation>
     </message>
+    <message>
+        <source>Keeps your desktop tidy</source>
+        <translation>Hält Ihren Schreibtisch aufgeräumt</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>

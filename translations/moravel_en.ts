@@ -809,6 +809,10 @@ only when every item that could come back came back.</source>
         <extracomment>%1 is the name of a field in the options, %2 the largest number it takes.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Keeps your desktop tidy</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>

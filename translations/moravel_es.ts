@@ -872,6 +872,10 @@ salida 0 solo si volvió cada elemento que podía volver.</translation>
         <extracomment>%1 is the name of a field in the options, %2 the largest number it takes.</extracomment>
         <translation>El campo &quot;%1&quot; no debe ser mayor que %2</translation>
     </message>
+    <message>
+        <source>Keeps your desktop tidy</source>
+        <translation>Mantiene ordenado el escritorio</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>

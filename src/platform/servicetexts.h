@@ -34,8 +34,12 @@ inline QString lockFolderNotWritable() {
 }
 
 // The comment of the start-at-login entry that Moravel writes: its default (untranslated) one.
+// The start-at-login entry's comment: the entry holds it in English and in every shipped
+// language at once, whatever language the person has (Comment=, Comment[de]=, ...).
+inline constexpr const char* autostartCommentSource =
+    QT_TRANSLATE_NOOP("Platform", "Keeps your desktop tidy");
 inline QString autostartComment() {
-    return QStringLiteral("Keeps your desktop tidy");
+    return QString::fromLatin1(autostartCommentSource);
 }
 inline QString noAutostartFolder() {
     return QCoreApplication::translate(

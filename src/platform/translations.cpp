@@ -1,6 +1,7 @@
 #include "platform/translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -65,6 +66,29 @@ QString catalogueFor(const QStringList& languages) {
         }
     }
     return {};
+}
+
+std::vector<std::pair<QString, QString>> shippedTranslations(const char* context,
+                                                             const char* source) {
+    std::vector<std::pair<QString, QString>> texts;
+    const QString prefix = QStringLiteral("moravel_");
+    const QStringList catalogues =
+        QDir(catalogueFolder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : catalogues) {
+        const QString name = QFileInfo(file).completeBaseName();
+        if (name == englishCatalogue) {
+            continue;
+        }
+        QTranslator translator;
+        if (!translator.load(name, catalogueFolder)) {
+            continue;
+        }
+        const QString text = translator.translate(context, source);
+        if (!text.isEmpty()) {
+            texts.emplace_back(name.mid(prefix.size()), text);
+        }
+    }
+    return texts;
 }
 
 } // namespace moravel

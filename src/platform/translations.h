@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 class QCoreApplication;
 
 namespace moravel {
@@ -17,5 +20,12 @@ QStringList installTranslations(QCoreApplication& app);
 // The name of Moravel's catalogue for the first of `languages` (as QLocale::uiLanguages() gives
 // them: "de-DE", "es") that has one, as "moravel_de"; empty when none has.
 QString catalogueFor(const QStringList& languages);
+
+// The text `source` of `context` in every language Moravel ships a translation of, whatever the
+// person's language is, as ("de", "…") pairs in the order of the language codes: for files that
+// carry every language at once, such as a desktop entry. Languages whose catalogue lacks the text
+// are left out.
+std::vector<std::pair<QString, QString>> shippedTranslations(const char* context,
+                                                             const char* source);
 
 } // namespace moravel

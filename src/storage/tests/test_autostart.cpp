@@ -193,7 +193,12 @@ void AutostartTest::settingOn_writesValidEntryThatRunsProgramHidden() {
     QCOMPARE(rawValue(entry, QStringLiteral("Type")), QStringLiteral("Application"));
     QCOMPARE(rawValue(entry, QStringLiteral("Name")), QStringLiteral("Moravel"));
     QVERIFY(!rawValue(entry, QStringLiteral("Icon")).isEmpty());
-    QVERIFY(!rawValue(entry, QStringLiteral("Comment")).isEmpty());
+    // The comment in English and in every shipped language, whatever the person's language.
+    QCOMPARE(rawValue(entry, QStringLiteral("Comment")), QStringLiteral("Keeps your desktop tidy"));
+    QCOMPARE(rawValue(entry, QStringLiteral("Comment[de]")),
+             QStringLiteral("Hält Ihren Schreibtisch aufgeräumt"));
+    QCOMPARE(rawValue(entry, QStringLiteral("Comment[es]")),
+             QStringLiteral("Mantiene ordenado el escritorio"));
     // The working folder of the old shortcut has no meaning for an autostart entry.
     QVERIFY(rawValue(entry, QStringLiteral("Path")).isNull());
     QCOMPARE(parseExec(rawValue(entry, QStringLiteral("Exec"))),
