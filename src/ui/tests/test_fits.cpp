@@ -4,19 +4,23 @@
 
 #include "engine/rule.h"
 #include "fitcheck.h"
+#include "modal.h"
+#include "platform/translations.h"
 #include "ui/cleaneditemsmodel.h"
 #include "ui/desktopcontentsmodel.h"
+#include "ui/qtprompts.h"
 #include "ui/tfrmmaskhelp.h"
 #include "ui/tfrmoptions.h"
 #include "ui/tfrmrules.h"
 #include "windowfixture.h"
 
-#include "platform/translations.h"
-
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QTabBar>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -51,13 +55,23 @@ private:
     LongerTexts m_longer;
 };
 
+// The translation the test runs in ("de", "es"), from LANGUAGE; empty for English.
+QString testedLanguage() {
+    const QString language = qEnvironmentVariable("LANGUAGE").section(u':', 0, 0).left(2);
+    return language == u"en" ? QString() : language;
+}
+
 void addSettingRows() {
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<Texts>("texts");
     QTest::newRow("left to right") << Qt::LeftToRight << Texts::Catalogue;
     QTest::newRow("right to left") << Qt::RightToLeft << Texts::Catalogue;
-    QTest::newRow("longer texts") << Qt::LeftToRight << Texts::Longer;
-    QTest::newRow("longer texts, right to left") << Qt::RightToLeft << Texts::Longer;
+    // The stand-in longer texts are English made longer: in a translation they would only hide
+    // the real texts.
+    if (testedLanguage().isEmpty()) {
+        QTest::newRow("longer texts") << Qt::LeftToRight << Texts::Longer;
+        QTest::newRow("longer texts, right to left") << Qt::RightToLeft << Texts::Longer;
+    }
 }
 
 // A desktop with an item of every action, so that the list and its headers have content.
@@ -105,6 +119,7 @@ private Q_SLOTS:
     void dialogs_showEveryTextWhole();
     void rightToLeft_mirrorsTheWindow();
     void rightToLeft_mirrorsTheFixedDialogs();
+    void translation_showsInTheWindowAndItsDialogs();
 };
 
 void FitsTest::initTestCase() {
@@ -282,8 +297,70 @@ void FitsTest::rightToLeft_mirrorsTheFixedDialogs() {
     TfrmProgress progress;
     progress.show();
     QVERIFY(QTest::qWaitForWindowExposed(&progress));
-    // The button keeps its place, seen from the other side.
-    QCOMPARE(progress.width() - progress.cmdCancel->geometry().right() - 1, 150);
+    // The button keeps its place, seen from the other side: its middle stands where the
+    // designed button's middle stands, a wider caption widening it on both sides.
+    const QRect cancel = progress.cmdCancel->geometry();
+    const int middleFromRight = progress.width() - (cancel.left() + cancel.right() + 1) / 2;
+    QVERIFY2(std::abs(middleFromRight - (150 + 75 / 2)) <= 1,
+             qPrintable(QString::number(middleFromRight)));
+}
+
+// Run under LANGUAGE=de or es: the tabs, "Start Cleaning", the confirmation window with its
+// counted summary and a question box read in that language.
+void FitsTest::translation_showsInTheWindowAndItsDialogs() {
+    struct Expected {
+        QString tab, start, confirmCaption, summary, questionCaption, yes, no;
+    };
+    const QHash<QString, Expected> expected{
+        {u"de"_s,
+         {u"Schreibtisch &aufräumen"_s, u"Aufräumen &starten"_s, u"Aktionen bestätigen"_s,
+          u"1 Objekt wird archiviert"_s, u"Bestätigen"_s, u"&Ja"_s, u"&Nein"_s}},
+        {u"es"_s,
+         {u"&Limpiar el escritorio"_s, u"&Iniciar limpieza"_s, u"Confirmar acciones"_s,
+          u"Se archivará 1 elemento"_s, u"Confirmar"_s, u"&Sí"_s, u"&No"_s}},
+    };
+    const QString language = testedLanguage();
+    if (language.isEmpty()) {
+        QSKIP("runs in the German and Spanish runs of this test (LANGUAGE=de, es)");
+    }
+    QVERIFY2(expected.contains(language), qPrintable(language));
+    const Expected& want = expected[language];
+
+    WindowFixture f;
+    f.put(u"photo.jpg"_s); // the first run's rule archives it
+    TfrmMain& window = f.start();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(find<QTabWidget>(window, "mainPageControl")->tabText(0), want.tab);
+    auto* start = find<QPushButton>(window, "spSkinButton1");
+    QCOMPARE(start->text(), want.start);
+
+    QString caption;
+    QString summary;
+    auto outcome = answerModal([&](QWidget& shown) {
+        caption = shown.windowTitle();
+        auto* warning = find<TfrmWarning>(window);
+        summary = warning->reOne->toPlainText();
+        QTest::mouseClick(warning->cmdCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(outcome->seen);
+    QCOMPARE(caption, want.confirmCaption);
+    QVERIFY2(summary.contains(want.summary), qPrintable(summary));
+
+    QStringList buttons;
+    outcome = answerModal([&](QWidget& box) {
+        caption = box.windowTitle();
+        for (const QAbstractButton* button : box.findChildren<QAbstractButton*>()) {
+            buttons.append(button->text());
+        }
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    QtPrompts(&window).confirmYesNo(u"?"_s);
+    QVERIFY(outcome->seen);
+    QCOMPARE(caption, want.questionCaption);
+    QVERIFY2(buttons.contains(want.yes) && buttons.contains(want.no),
+             qPrintable(buttons.join(u", "_s)));
 }
 
 QTEST_MAIN(FitsTest)
