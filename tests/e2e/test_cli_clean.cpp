@@ -1,9 +1,15 @@
 #include "home.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 class TestCliClean : public QObject {
     Q_OBJECT
@@ -55,6 +61,60 @@ private Q_SLOTS:
                            QStringLiteral("--mask"), QStringLiteral("*")}),
                  0);
         QCOMPARE(QJsonDocument::fromJson(home.out.toUtf8()).array().size(), 4);
+    }
+
+    // Under German the question reads in German, offers "j", and takes "j", "ja" and the
+    // English "y" for yes, typed at a real terminal; anything else leaves the desktop alone.
+    void clean_askedInGerman_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("cleaned");
+        QTest::newRow("j") << QByteArray("j\n") << true;
+        QTest::newRow("Ja") << QByteArray("Ja\n") << true;
+        QTest::newRow("y") << QByteArray("y\n") << true;
+        QTest::newRow("n") << QByteArray("n\n") << false;
+        QTest::newRow("Enter") << QByteArray("\n") << false;
+    }
+    void clean_askedInGerman() {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, cleaned);
+        Home home;
+        home.write(QStringLiteral("Desktop/bericht.txt"), "der Bericht");
+
+        // The terminal the person types at: its other end is standard input.
+        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+        const auto closeTerminal = qScopeGuard([terminal] { ::close(terminal); });
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        environment.insert(QStringLiteral("HOME"), home.dir.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path(QStringLiteral(".config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                           home.path(QStringLiteral(".local/share")));
+        process.setProcessEnvironment(environment);
+        process.setStandardInputFile(QString::fromLocal8Bit(::ptsname(terminal)));
+        process.start(QStringLiteral(MORAVEL_CLI), {QStringLiteral("clean")});
+        QVERIFY(process.waitForStarted());
+        // The question comes first; the answer is typed once it is asked.
+        QByteArray asked;
+        QElapsedTimer timer;
+        timer.start();
+        while (!asked.contains("[j/N]") && timer.elapsed() < 60000 &&
+               process.state() == QProcess::Running) {
+            process.waitForReadyRead(100);
+            asked += process.readAllStandardError();
+        }
+        QVERIFY2(asked.startsWith("Fortfahren? [j/N] "), asked.constData());
+        QCOMPARE(::write(terminal, answer.constData(), size_t(answer.size())),
+                 ssize_t(answer.size()));
+        QVERIFY(process.waitForFinished(60000));
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        QCOMPARE(out, QStringLiteral("1 Objekt wird archiviert\n"));
+        QCOMPARE(process.exitCode(), cleaned ? 0 : 1);
+        QCOMPARE(home.entries(QStringLiteral("Desktop")).isEmpty(), cleaned);
     }
 
     void emptyDesktop_refused() {
