@@ -117,8 +117,12 @@ void DesktopFilesTest::desktopEntry_validatesAndNamesTheApplication() {
     QCOMPARE(main.value(QStringLiteral("Exec")), QStringLiteral("moravel"));
     QCOMPARE(main.value(QStringLiteral("Categories")), QStringLiteral("Utility;FileTools;"));
     QCOMPARE(main.value(QStringLiteral("StartupNotify")), QStringLiteral("true"));
-    for (const char* key : {"GenericName", "Comment", "Keywords"}) {
-        QVERIFY2(!main.value(QString::fromLatin1(key)).isEmpty(), key);
+    // In English and in every shipped translation.
+    for (const QString& language : {QString(), QStringLiteral("[de]"), QStringLiteral("[es]")}) {
+        for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+            const QString name = QString::fromLatin1(key) + language;
+            QVERIFY2(!main.value(name).isEmpty(), qPrintable(name));
+        }
     }
     const QStringList actions =
         main.value(QStringLiteral("Actions")).split(u';', Qt::SkipEmptyParts);
@@ -157,15 +161,37 @@ void DesktopFilesTest::metainfo_validatesAndDescribesBothPrograms() {
     const QDomElement release = component.firstChildElement(QStringLiteral("releases"))
                                     .firstChildElement(QStringLiteral("release"));
     QCOMPARE(release.attribute(QStringLiteral("version")), QStringLiteral(MORAVEL_VERSION));
-    // Software centres fetch the screenshots from the repository.
-    const QStringList images = childTexts(component.firstChildElement(QStringLiteral("screenshots"))
-                                              .firstChildElement(QStringLiteral("screenshot")),
-                                          QStringLiteral("image"));
-    QCOMPARE(images.size(), 1);
-    QVERIFY2(images.first().startsWith(QStringLiteral("https://")) &&
-                 images.first().contains(QStringLiteral("/data/screenshots/")) &&
-                 images.first().endsWith(QStringLiteral(".png")),
-             qPrintable(images.first()));
+    // Software centres fetch the screenshots from the repository: one picture, and one in each
+    // shipped translation, each of them in the repository.
+    QStringList languages;
+    for (QDomElement image = component.firstChildElement(QStringLiteral("screenshots"))
+                                 .firstChildElement(QStringLiteral("screenshot"))
+                                 .firstChildElement(QStringLiteral("image"));
+         !image.isNull(); image = image.nextSiblingElement(QStringLiteral("image"))) {
+        const QString url = image.text();
+        languages << image.attribute(QStringLiteral("xml:lang"));
+        QVERIFY2(url.startsWith(QStringLiteral("https://")) &&
+                     url.contains(QStringLiteral("/data/screenshots/")) &&
+                     url.endsWith(QStringLiteral(".png")) &&
+                     QFileInfo::exists(
+                         sourcePath(QStringLiteral("data/screenshots/") + url.section(u'/', -1))),
+                 qPrintable(url));
+    }
+    QCOMPARE(languages, (QStringList{QString(), QStringLiteral("de"), QStringLiteral("es")}));
+    // The summary and the description in each shipped translation.
+    for (const QString& language : {QStringLiteral("de"), QStringLiteral("es")}) {
+        QStringList found;
+        for (const QString& tag : {QStringLiteral("summary"), QStringLiteral("p")}) {
+            const QDomNodeList nodes = component.elementsByTagName(tag);
+            for (int i = 0; i < nodes.size(); ++i) {
+                if (nodes.at(i).toElement().attribute(QStringLiteral("xml:lang")) == language) {
+                    found << tag;
+                    break;
+                }
+            }
+        }
+        QCOMPARE(found, (QStringList{QStringLiteral("summary"), QStringLiteral("p")}));
+    }
 
     MORAVEL_REQUIRE_TOOL(appstreamcli, "appstreamcli", "appstream");
     const ToolResult result =
