@@ -12,6 +12,7 @@
 #include "executor/busyguard.h"
 #include "executor/recovery.h"
 #include "executor/texts.h"
+#include "executor/updatecheck.h"
 #include "platform/shellinfo.h"
 #include "platform/shelloperations.h"
 #include "platform/singleinstance.h"
@@ -19,7 +20,6 @@
 #include "platform/xdgurlopener.h"
 #include "scanner/taskmanager.h"
 #include "storage/global.h"
-#include "storage/updatecheck.h"
 
 #include <QCoreApplication>
 

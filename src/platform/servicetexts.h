@@ -5,9 +5,8 @@
 
 namespace moravel::texts {
 
-// What the single-instance lock, the start-at-login entry, the update check and the support
-// links tell the user. Each text is defined here once; the window and the command line take
-// it from here.
+// What the single-instance lock, the start-at-login entry and the update service tell the
+// user. Each text is defined here once; the window and the command line take it from here.
 
 inline QString anotherMoravelRuns() {
     return QCoreApplication::translate(
@@ -68,19 +67,6 @@ inline QString autostartNotRemoved(const QString& path, const QString& reason) {
 
 inline QString notAValidInteger(const QString& text) {
     return QCoreApplication::translate("Platform", "''%1'' is not a valid integer value").arg(text);
-}
-inline QString newerVersionQuestion() {
-    return QCoreApplication::translate(
-        "Platform", "There is a newer version of Moravel. Do you want to download it it?");
-}
-inline QString noSupportSite() {
-    return QCoreApplication::translate(
-        "Platform", "This build of Moravel names no support site, so there is no "
-                    "feedback page to open.");
-}
-inline QString pageNotOpened(const QString& address) {
-    return QCoreApplication::translate("Platform", "No web browser could open the page %1")
-        .arg(address);
 }
 
 } // namespace moravel::texts

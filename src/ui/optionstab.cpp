@@ -1,9 +1,9 @@
 #include "ui/optionstab.h"
 
 #include "engine/errorcontrol.h"
+#include "executor/updatecheck.h"
 #include "platform/prompts.h"
 #include "storage/global.h"
-#include "storage/updatecheck.h"
 #include "ui/helppages.h"
 #include "ui/pictures.h"
 #include "ui/texts.h"

@@ -1,11 +1,10 @@
 #include "ui/reportlistview.h"
 
+#include "ui/emptylistfocus.h"
 #include "ui/reportmodel.h"
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QPainter>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -147,17 +146,7 @@ void ReportListView::changeEvent(QEvent* event) {
 
 void ReportListView::paintEvent(QPaintEvent* event) {
     QTreeView::paintEvent(event);
-    // With no row there is no current row to draw the focus on: the frame goes round the
-    // whole client area instead, so a keyboard user sees where the focus is.
-    if (hasFocus() && (model() == nullptr || model()->rowCount(rootIndex()) == 0)) {
-        QPainter painter(viewport());
-        QStyleOptionFocusRect option;
-        option.initFrom(viewport());
-        option.rect = viewport()->rect().adjusted(1, 1, -1, -1);
-        option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
-        option.backgroundColor = palette().color(QPalette::Base);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    paintFocusOfEmptyList(*this);
 }
 
 } // namespace moravel

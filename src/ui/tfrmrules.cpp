@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "scanner/listtexts.h"
 #include "storage/global.h"
+#include "ui/emptylistfocus.h"
 #include "ui/placement.h"
 #include "ui/texts.h"
 #include "ui/tfrmruleeditor.h"
@@ -45,6 +46,18 @@ QLabel* newArrow(const QString& name, QStyle::StandardPixmap arrow, const QStrin
     return label;
 }
 
+// The rule list is empty once the last rule is removed; it still shows that it has the focus.
+class RuleListWidget final : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTreeWidget::paintEvent(event);
+        paintFocusOfEmptyList(*this);
+    }
+};
+
 } // namespace
 
 TfrmRules::TfrmRules(global& state, Prompts& prompts, QWidget* parent)
@@ -76,7 +89,7 @@ TfrmRules::TfrmRules(global& state, Prompts& prompts, QWidget* parent)
     priority->addWidget(Image2, 0, Qt::AlignHCenter);
     priority->addStretch(2);
 
-    lsvRules = new QTreeWidget(frame);
+    lsvRules = new RuleListWidget(frame);
     lsvRules->setObjectName(QStringLiteral("lsvRules"));
     lsvRules->setAccessibleName(texts::ruleListCaption());
     lsvRules->setRootIsDecorated(false);

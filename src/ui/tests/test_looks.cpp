@@ -5,12 +5,14 @@
 #include "ui/cleaneditemsview.h"
 #include "ui/desktopcontentsmodel.h"
 #include "ui/desktopcontentsview.h"
+#include "ui/tfrmrules.h"
 #include "windowfixture.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QPalette>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -108,6 +110,8 @@ private Q_SLOTS:
     void summary_readableOnADarkPalette();
     void emptyList_showsItsFocus_data();
     void emptyList_showsItsFocus();
+    void list_takesFocusWithTab_andShowsIt_data();
+    void list_takesFocusWithTab_andShowsIt();
 };
 
 void LooksTest::desktopList_knownColumnsShowTheirWidestTexts() {
@@ -221,6 +225,65 @@ void LooksTest::emptyList_showsItsFocus() {
     QTRY_VERIFY(list->hasFocus());
     const QImage focused = list->viewport()->grab().toImage();
     QVERIFY(focused != unfocused);
+}
+
+void LooksTest::list_takesFocusWithTab_andShowsIt_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("page");
+    // The rule list with no rule at all.
+    QTest::newRow("empty lsvRules") << u"lsvRules"_s << -1;
+    // The date tree holds "All" even with an empty log.
+    QTest::newRow("tree") << u"tree"_s << 1;
+    QTest::newRow("empty lvFiles") << u"lvFiles"_s << 0;
+    QTest::newRow("empty lvCleaned") << u"lvCleaned"_s << 1;
+}
+
+void LooksTest::list_takesFocusWithTab_andShowsIt() {
+    QFETCH(QString, name);
+    QFETCH(int, page);
+    WindowFixture f;
+    TfrmMain& window = f.startShown();
+    std::unique_ptr<TfrmRules> rules;
+    QWidget* top = &window;
+    if (page < 0) {
+        rules = std::make_unique<TfrmRules>(window.state(), f.prompts, &window);
+        rules->show();
+        top = rules.get();
+    } else {
+        find<QTabWidget>(window, "mainPageControl")->setCurrentIndex(page);
+    }
+    top->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    auto* list = top->findChild<QAbstractItemView*>(name);
+    QVERIFY(list != nullptr);
+    QVERIFY(list->isVisible());
+    if (rules != nullptr) {
+        // A load puts a rule into an empty configuration: remove it to empty the list.
+        QTest::mouseClick(find<QPushButton>(*rules, "cmdRulesRemove"), Qt::LeftButton);
+    }
+    QCOMPARE(list->model()->rowCount(), name == u"tree"_s ? 1 : 0);
+
+    // Tab goes round the window's controls as a keyboard user would press it, starting just
+    // after the list.
+    const auto pressTab = [top] {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : top, Qt::Key_Tab);
+    };
+    list->setFocus(Qt::OtherFocusReason);
+    pressTab();
+    QTRY_VERIFY(!list->hasFocus());
+    const QImage unfocused = list->viewport()->grab().toImage();
+    QStringList visited;
+    for (int press = 0; press < 40 && !list->hasFocus(); ++press) {
+        pressTab();
+        QApplication::processEvents();
+        visited << (QApplication::focusWidget() != nullptr
+                        ? QApplication::focusWidget()->objectName()
+                        : u"(none)"_s);
+    }
+    QVERIFY2(list->hasFocus(), qPrintable(visited.join(u", "_s)));
+    const QImage focused = list->viewport()->grab().toImage();
+    QVERIFY2(focused != unfocused, "the list does not show that it has the focus");
 }
 
 QTEST_MAIN(LooksTest)

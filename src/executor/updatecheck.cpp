@@ -1,8 +1,8 @@
-#include "storage/updatecheck.h"
+#include "executor/updatecheck.h"
 
 #include "engine/errorcontrol.h"
+#include "executor/texts.h"
 #include "platform/prompts.h"
-#include "platform/servicetexts.h"
 #include "platform/updateservice.h"
 #include "platform/urlopener.h"
 #include "storage/global.h"
