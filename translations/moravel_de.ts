@@ -731,6 +731,18 @@ jedes Objekt, das zurückkommen konnte, zurückgekommen ist.</translation>
         <source>To put it back: moravel-cli undo %1</source>
         <translation>Rückgängig machen mit: moravel-cli undo %1</translation>
     </message>
+    <message>
+        <source>There is a newer version of Moravel. Do you want to download it it?</source>
+        <translation>Es gibt eine neuere Version von Moravel. Möchten Sie sie herunterladen?</translation>
+    </message>
+    <message>
+        <source>This build of Moravel names no support site, so there is no feedback page to open.</source>
+        <translation>Diese Ausgabe von Moravel nennt keine Support-Website, daher gibt es keine Seite für Rückmeldungen, die geöffnet werden könnte.</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page %1</source>
+        <translation>Kein Webbrowser konnte die Seite %1 öffnen</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -798,18 +810,6 @@ jedes Objekt, das zurückkommen konnte, zurückgekommen ist.</translation>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
-    </message>
-    <message>
-        <source>There is a newer version of Moravel. Do you want to download it it?</source>
-        <translation>Es gibt eine neuere Version von Moravel. Möchten Sie sie herunterladen?</translation>
-    </message>
-    <message>
-        <source>This build of Moravel names no support site, so there is no feedback page to open.</source>
-        <translation>Diese Ausgabe von Moravel nennt keine Support-Website, daher gibt es keine Seite für Rückmeldungen, die geöffnet werden könnte.</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page %1</source>
-        <translation>Kein Webbrowser konnte die Seite %1 öffnen</translation>
     </message>
     <message>
         <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3.</source>

@@ -664,6 +664,18 @@ only when every item that could come back came back.</source>
         <source>To put it back: moravel-cli undo %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is a newer version of Moravel. Do you want to download it it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This build of Moravel names no support site, so there is no feedback page to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser could open the page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -730,18 +742,6 @@ only when every item that could come back came back.</source>
     </message>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is a newer version of Moravel. Do you want to download it it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This build of Moravel names no support site, so there is no feedback page to open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No web browser could open the page %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -727,6 +727,18 @@ salida 0 solo si volvió cada elemento que podía volver.</translation>
         <source>To put it back: moravel-cli undo %1</source>
         <translation>Para deshacerlo: moravel-cli undo %1</translation>
     </message>
+    <message>
+        <source>There is a newer version of Moravel. Do you want to download it it?</source>
+        <translation>Hay una versión más reciente de Moravel. ¿Quiere descargarla?</translation>
+    </message>
+    <message>
+        <source>This build of Moravel names no support site, so there is no feedback page to open.</source>
+        <translation>Esta compilación de Moravel no indica ningún sitio de asistencia, así que no hay ninguna página de comentarios que abrir.</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page %1</source>
+        <translation>Ningún navegador web pudo abrir la página %1</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -794,18 +806,6 @@ salida 0 solo si volvió cada elemento que podía volver.</translation>
     <message>
         <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
         <translation>&apos;&apos;%1&apos;&apos; no es un valor entero válido</translation>
-    </message>
-    <message>
-        <source>There is a newer version of Moravel. Do you want to download it it?</source>
-        <translation>Hay una versión más reciente de Moravel. ¿Quiere descargarla?</translation>
-    </message>
-    <message>
-        <source>This build of Moravel names no support site, so there is no feedback page to open.</source>
-        <translation>Esta compilación de Moravel no indica ningún sitio de asistencia, así que no hay ninguna página de comentarios que abrir.</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page %1</source>
-        <translation>Ningún navegador web pudo abrir la página %1</translation>
     </message>
     <message>
         <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3.</source>

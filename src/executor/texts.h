@@ -325,19 +325,18 @@ inline QString undoHint(int run) {
     return QCoreApplication::translate("Executor", "To put it back: moravel-cli undo %1").arg(run);
 }
 
-// The update check and "Feedback and support". Their context stays "Platform", where the
-// catalogues have always held them, so that the translations keep matching.
+// The update check and "Feedback and support".
 inline QString newerVersionQuestion() {
     return QCoreApplication::translate(
-        "Platform", "There is a newer version of Moravel. Do you want to download it it?");
+        "Executor", "There is a newer version of Moravel. Do you want to download it it?");
 }
 inline QString noSupportSite() {
     return QCoreApplication::translate(
-        "Platform", "This build of Moravel names no support site, so there is no "
+        "Executor", "This build of Moravel names no support site, so there is no "
                     "feedback page to open.");
 }
 inline QString pageNotOpened(const QString& address) {
-    return QCoreApplication::translate("Platform", "No web browser could open the page %1")
+    return QCoreApplication::translate("Executor", "No web browser could open the page %1")
         .arg(address);
 }
 
