@@ -73,7 +73,7 @@ QString planAsText(const taskManager& plan) {
                    listtexts::actionColumn(), listtexts::destinationColumn()},
                   rows);
     text += u'\n';
-    for (ActionKind kind = actions::Leave; kind <= actions::Ask; ++kind) {
+    for (const ActionKind kind : knownActions) {
         text += clitexts::actionCount(actionName(kind), plan.countByAction(kind)) + u'\n';
     }
     return text;
