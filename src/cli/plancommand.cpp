@@ -48,7 +48,7 @@ QJsonArray planAsJson(const taskManager& plan) {
             {QStringLiteral("modified"), isoDateTime(item.modified)},
             {QStringLiteral("accessed"), isoDateTime(item.accessed)},
             {QStringLiteral("typeName"), item.typeName},
-            {QStringLiteral("action"), item.action},
+            {QStringLiteral("action"), byteOf(item.action)},
             {QStringLiteral("actionName"), untranslatedActionName(item.action)},
             {QStringLiteral("destination"), item.destination},
         };
