@@ -180,7 +180,8 @@ void tst_rules::conditionHolds_data() {
         << changedAt(std::numeric_limits<double>::quiet_NaN()) << false;
 
     // A type only a hand-edited file can hold never lets an item through.
-    QTest::newRow("type 5") << condition(5, u"*"_s) << folderItem(u"f"_s) << false;
+    QTest::newRow("type 5") << condition(static_cast<ConditionKind>(5), u"*"_s)
+                            << folderItem(u"f"_s) << false;
     QTest::newRow("type 255") << condition(Broken, u"*"_s, -1, -1) << folderItem(u"f"_s) << false;
 }
 
@@ -221,7 +222,7 @@ void tst_rules::conditionDescribe_data() {
     QTest::newRow("accessed") << condition(AccessedBefore, {}, 12, 7)
                               << u"last access before 7 days ago"_s;
     QTest::newRow("folder") << condition(IsFolder, u"*.txt"_s) << u"is folder"_s;
-    QTest::newRow("type 5") << condition(5, u"*.txt"_s) << QString();
+    QTest::newRow("type 5") << condition(static_cast<ConditionKind>(5), u"*.txt"_s) << QString();
     QTest::newRow("type 255") << condition(Broken) << QString();
     QTest::newRow("size unread")
         << unread(SizeAbove, u"1.5"_s)
@@ -372,18 +373,19 @@ void tst_rules::actionName_data() {
 void tst_rules::actionName() {
     QFETCH(int, value);
     QFETCH(QString, expected);
-    QCOMPARE(moravel::actionName(value), expected);
-    QCOMPARE(moravel::untranslatedActionName(value), expected);
+    const ActionKind action = actionKindOfByte(static_cast<std::uint8_t>(value));
+    QCOMPARE(moravel::actionName(action), expected);
+    QCOMPARE(moravel::untranslatedActionName(action), expected);
     rule r;
-    r.action = static_cast<ActionKind>(value);
+    r.action = action;
     QCOMPARE(r.actionName(), expected);
 }
 
 void tst_rules::actionName_unknownLeavesText() {
     QString text = u"unchanged"_s;
-    QVERIFY(!moravel::actionName(255, text));
+    QVERIFY(!moravel::actionName(actions::NotChosen, text));
     QCOMPARE(text, u"unchanged"_s);
-    QVERIFY(moravel::actionName(4, text));
+    QVERIFY(moravel::actionName(actions::Delete, text));
     QCOMPARE(text, u"Delete"_s);
 }
 

@@ -401,9 +401,9 @@ void ConfigFileTest::load_onlyRootElement_keepsDefaultsAndAddsArchiveRule() {
     QCOMPARE(setup.load(state, error), ConfigLoad::Read);
     QCOMPARE(state.versionCode, 30);
     QCOMPARE(state.chkForUpdates, true);
-    QCOMPARE(state.reglaCreacionCarpeta, 0);
+    QCOMPARE(state.reglaCreacionCarpeta, datefolder::YyMmDd);
     QCOMPARE(state.rutaRepositorio, QString());
-    QCOMPARE(state.opcionRecordatorio, 0);
+    QCOMPARE(state.opcionRecordatorio, reminder::Never);
     QCOMPARE(state.mesesEnLog, 0);
     QCOMPARE(state.nroOperacion, 0);
     QCOMPARE(state.iniciarConWindows, false);
