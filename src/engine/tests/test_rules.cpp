@@ -90,6 +90,8 @@ private Q_SLOTS:
     void ruleDescribe();
     void ruleClone_isIndependent();
     void addCondition_appendsDefault();
+    void knownKindOf_data();
+    void knownKindOf();
     void actionName_data();
     void actionName();
     void actionName_unknownLeavesText();
@@ -352,6 +354,38 @@ void tst_rules::addCondition_appendsDefault() {
     QCOMPARE(added.size, 0);
     QCOMPARE(added.time, 0);
     QCOMPARE(r.conditions.front()->type, conditions::IsFolder);
+}
+
+// A stored number names a kind only as a whole: never by its low byte, and NotChosen and Broken
+// are no kind a file can choose.
+void tst_rules::knownKindOf_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("action");    // the byte of the action it names, or -1
+    QTest::addColumn<int>("condition"); // likewise for the condition type
+
+    QTest::newRow("0") << 0 << 0 << 0;
+    QTest::newRow("2") << 2 << 2 << 2;
+    QTest::newRow("4") << 4 << 4 << 4;
+    QTest::newRow("5") << 5 << 5 << -1;
+    QTest::newRow("6") << 6 << -1 << -1;
+    QTest::newRow("128") << 128 << -1 << -1;
+    QTest::newRow("255") << 255 << -1 << -1;
+    QTest::newRow("256: low byte 0") << 256 << -1 << -1;
+    QTest::newRow("260: low byte 4") << 260 << -1 << -1;
+    QTest::newRow("-1") << -1 << -1 << -1;
+    QTest::newRow("-252: low byte 4") << -252 << -1 << -1;
+    QTest::newRow("smallest") << std::numeric_limits<int>::min() << -1 << -1;
+    QTest::newRow("largest") << std::numeric_limits<int>::max() << -1 << -1;
+}
+
+void tst_rules::knownKindOf() {
+    QFETCH(int, value);
+    QFETCH(int, action);
+    QFETCH(int, condition);
+    const std::optional<ActionKind> knownAction = knownActionOf(value);
+    QCOMPARE(knownAction ? int(byteOf(*knownAction)) : -1, action);
+    const std::optional<ConditionKind> knownCondition = knownConditionOf(value);
+    QCOMPARE(knownCondition ? int(byteOf(*knownCondition)) : -1, condition);
 }
 
 void tst_rules::actionName_data() {
