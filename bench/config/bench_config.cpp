@@ -67,7 +67,7 @@ struct Fixture {
         state.uniqueId = 123456789;
         for (int i = 0; i < 1000; ++i) {
             rule& r = state.newRule();
-            r.action = static_cast<ActionKind>(i % 6);
+            r.action = knownActions[static_cast<std::size_t>(i % 6)];
             r.folder = QStringLiteral("/home/user/Sorted/Folder %1").arg(i);
             ruleCondition& mask = r.addCondition();
             mask.mask = QStringLiteral("*.ext%1").arg(i);

@@ -156,7 +156,7 @@ protected:
                 piece += QString::number(record.operationNumber);
                 piece += QStringView(u",\n");
                 key(u"performedAction");
-                piece += QString::number(record.performedAction);
+                piece += QString::number(byteOf(record.performedAction));
                 piece += QStringView(u",\n");
                 key(u"returned");
                 piece += record.returned ? QStringView(u"true") : QStringView(u"false");

@@ -48,7 +48,7 @@ QJsonArray planAsJson(const taskManager& plan) {
             {QStringLiteral("modified"), isoDateTime(item.modified)},
             {QStringLiteral("accessed"), isoDateTime(item.accessed)},
             {QStringLiteral("typeName"), item.typeName},
-            {QStringLiteral("action"), item.action},
+            {QStringLiteral("action"), byteOf(item.action)},
             {QStringLiteral("actionName"), untranslatedActionName(item.action)},
             {QStringLiteral("destination"), item.destination},
         };
@@ -73,7 +73,7 @@ QString planAsText(const taskManager& plan) {
                    listtexts::actionColumn(), listtexts::destinationColumn()},
                   rows);
     text += u'\n';
-    for (ActionKind kind = actions::Leave; kind <= actions::Ask; ++kind) {
+    for (const ActionKind kind : knownActions) {
         text += clitexts::actionCount(actionName(kind), plan.countByAction(kind)) + u'\n';
     }
     return text;

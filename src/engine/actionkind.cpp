@@ -19,15 +19,16 @@ constexpr std::array<const char*, 6> names = {
     QT_TRANSLATE_NOOP("Engine", "? Ask what to do"),
 };
 
-const char* englishName(int value) {
-    const int index = value & 0x7F;
-    return isKnownAction(index) ? names[static_cast<std::size_t>(index)] : nullptr;
+const char* englishName(ActionKind action) {
+    // The high bit is no part of the action.
+    const std::optional<ActionKind> known = knownActionOf(byteOf(action) & 0x7F);
+    return known ? names[byteOf(*known)] : nullptr;
 }
 
 } // namespace
 
-bool actionName(int value, QString& text) {
-    const char* english = englishName(value);
+bool actionName(ActionKind action, QString& text) {
+    const char* english = englishName(action);
     if (english == nullptr) {
         return false;
     }
@@ -35,14 +36,14 @@ bool actionName(int value, QString& text) {
     return true;
 }
 
-QString actionName(int value) {
+QString actionName(ActionKind action) {
     QString text;
-    actionName(value, text);
+    actionName(action, text);
     return text;
 }
 
-QString untranslatedActionName(int value) {
-    const char* english = englishName(value);
+QString untranslatedActionName(ActionKind action) {
+    const char* english = englishName(action);
     return english == nullptr ? QString() : QString::fromLatin1(english);
 }
 

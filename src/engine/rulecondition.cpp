@@ -52,10 +52,11 @@ bool ruleCondition::matches(const task& item, const Clock& clock) const {
         return !unreadNumber && isConditionNumber(time) && fartherThan(item.accessed, time, clock);
     case conditions::IsFolder:
         return item.isFolder;
-    default:
-        // Only a hand-edited file holds another type; it must never let an item through.
-        return false;
+    case conditions::Broken:
+        break;
     }
+    // Only a hand-edited file holds another type; it must never let an item through.
+    return false;
 }
 
 QString ruleCondition::describe() const {
@@ -76,9 +77,10 @@ QString ruleCondition::describe() const {
                             : texts::lastAccessBefore(QString::number(time));
     case conditions::IsFolder:
         return texts::isFolder();
-    default:
-        return {};
+    case conditions::Broken:
+        break;
     }
+    return {};
 }
 
 std::unique_ptr<ruleCondition> ruleCondition::clone() const {

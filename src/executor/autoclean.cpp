@@ -63,7 +63,9 @@ void countRunRecords(const global& state, std::int32_t run, AutoCleanOutcome& ou
         case actions::Delete:
             ++outcome.deleted;
             break;
-        default:
+        case actions::Leave:
+        case actions::Ask:
+        case actions::NotChosen:
             break;
         }
     }

@@ -22,7 +22,7 @@ QString unrecordedItems(const global& state) {
     }
     QString text = u'\n' + texts::unrecordedItemsHeading();
     for (const logLine* record : records) {
-        QString whereNow;
+        QString whereNow = texts::nowIn(record->destinationFolder);
         switch (record->performedAction) {
         case actions::Recycle:
             whereNow = texts::nowInTrash();
@@ -30,8 +30,11 @@ QString unrecordedItems(const global& state) {
         case actions::Delete:
             whereNow = texts::nowDeleted();
             break;
-        default:
-            whereNow = texts::nowIn(record->destinationFolder);
+        case actions::Archive:
+        case actions::MoveToFolder:
+        case actions::Leave:
+        case actions::Ask:
+        case actions::NotChosen:
             break;
         }
         text += u'\n' + texts::unrecordedItem(record->itemName, whereNow);

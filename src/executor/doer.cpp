@@ -119,11 +119,12 @@ QString dateFolderName(DateFolderFormat format, const QDate& date) {
         return mm + dash + dd + dash + yy;
     case datefolder::DdMmYy:
         return dd + dash + mm + dash + yy;
-    default:
-        // An unknown format (only a hand-edited file gives one) would put the items into the
-        // archive folder's root, mixed with every other day's folders.
-        return yy + dash + mm + dash + dd;
+    case datefolder::YyMmDd:
+        break;
     }
+    // An unknown format (only a hand-edited file gives one) is named so too: no name would put
+    // the items into the archive folder's root, mixed with every other day's folders.
+    return yy + dash + mm + dash + dd;
 }
 
 doer::doer() = default;
@@ -297,6 +298,9 @@ doer::ItemResult doer::doTask(const task& item, global& state, ShellOperations& 
         prompts.showMessage(texts::changedSincePlan(item.name));
         return ItemResult::Changed;
     }
+    if (!isKnownAction(item.action)) {
+        return ItemResult::Left; // a byte that names no action: nothing to do
+    }
     QString destination;
     switch (item.action) {
     case actions::Archive:
@@ -317,7 +321,9 @@ doer::ItemResult doer::doTask(const task& item, global& state, ShellOperations& 
     case actions::Recycle:
     case actions::Delete:
         break;
-    default:
+    case actions::Leave:
+    case actions::Ask:
+    case actions::NotChosen:
         // A kind the clean command never lets through: nothing to do.
         return ItemResult::Left;
     }
@@ -352,9 +358,14 @@ doer::ItemResult doer::doTask(const task& item, global& state, ShellOperations& 
     case actions::MoveToFolder:
         done = shell.shellMove(source, m_folders->nativeOf(destination), &arrival, knownAs);
         break;
-    default:
+    case actions::Recycle:
+    case actions::Delete:
         done = shell.shellDelete(source, item.action == actions::Recycle, knownAs);
         break;
+    case actions::Leave:
+    case actions::Ask:
+    case actions::NotChosen:
+        break; // passed over above
     }
     // An item that was in its folder already was not cleaned: it gets no record.
     if (!done) {

@@ -112,8 +112,10 @@ public:
         case actions::Delete:
             record(step, step.name, {}, texts::nowDeleted());
             break;
-        default:
-            break;
+        case actions::Leave:
+        case actions::Ask:
+        case actions::NotChosen:
+            break; // never journaled
         }
     }
 

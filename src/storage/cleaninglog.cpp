@@ -132,7 +132,7 @@ private:
 
     static QByteArray keyOf(std::int32_t run, ActionKind action, const QByteArray& name,
                             const QByteArray& folder) {
-        return QByteArray::number(run) + ' ' + QByteArray::number(action) + ' ' +
+        return QByteArray::number(run) + ' ' + QByteArray::number(byteOf(action)) + ' ' +
                QByteArray::number(name.size()) + ' ' + name + folder;
     }
 

@@ -577,10 +577,10 @@ void readSetting(global& state, Key which, const QString& text, ConfigBaseline& 
     baseline.taken[index] = true;
     switch (which) {
     case Key::reglaCreacionCarpeta:
-        state.reglaCreacionCarpeta = low8(*value);
+        state.reglaCreacionCarpeta = dateFolderFormatOfByte(low8(*value));
         break;
     case Key::opcionRecordatorio:
-        state.opcionRecordatorio = low8(*value);
+        state.opcionRecordatorio = reminderOptionOfByte(low8(*value));
         break;
     case Key::mesesEnLog:
         state.mesesEnLog = *value;
@@ -649,17 +649,15 @@ void readRule(global& state, const RulePiece& element) {
     rule& r = state.newRule();
     // Anything but one of the six actions or "not chosen" stays unchosen: the plan passes
     // it over and the file keeps it. Its low byte alone could turn 260 into Delete.
-    const std::int32_t action =
-        integerOf(element.action.value_or(missing)).value_or(actions::NotChosen);
-    r.action = isKnownAction(action) ? static_cast<ActionKind>(action) : actions::NotChosen;
+    const std::optional<std::int32_t> action = integerOf(element.action.value_or(missing));
+    r.action = (action ? knownActionOf(*action) : std::nullopt).value_or(actions::NotChosen);
     r.folder = element.folder.value_or(QString());
     for (const ConditionPiece& c : element.conditions) {
         ruleCondition& condition = r.addCondition();
         // Likewise a type outside the five: 256 must not become a name mask.
-        const std::int32_t type = integerOf(c.type.value_or(missing)).value_or(conditions::Broken);
-        condition.type = type >= conditions::NameMask && type <= conditions::IsFolder
-                             ? static_cast<ConditionKind>(type)
-                             : conditions::Broken;
+        const std::optional<std::int32_t> type = integerOf(c.type.value_or(missing));
+        condition.type =
+            (type ? knownConditionOf(*type) : std::nullopt).value_or(conditions::Broken);
         switch (condition.type) {
         case conditions::NameMask:
             condition.mask = c.mask.value_or(QStringLiteral("*.*"));
@@ -671,7 +669,8 @@ void readRule(global& state, const RulePiece& element) {
         case conditions::AccessedBefore:
             readConditionNumber(c.time, condition, condition.time);
             break;
-        default:
+        case conditions::IsFolder:
+        case conditions::Broken:
             break;
         }
     }
@@ -811,9 +810,9 @@ std::array<QString, 13> fieldTexts(const global& state) {
     const auto number = [](auto value) { return QString::number(value); };
     const auto flag = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
     return {
-        number(state.reglaCreacionCarpeta),
+        number(byteOf(state.reglaCreacionCarpeta)),
         state.rutaRepositorio,
-        number(state.opcionRecordatorio),
+        number(byteOf(state.opcionRecordatorio)),
         number(state.mesesEnLog),
         number(state.nroOperacion),
         flag(state.iniciarConWindows),
@@ -854,7 +853,7 @@ QString numberText(const ruleCondition& c, std::int32_t value) {
 QString ruleKey(const rule& r) {
     // U+0001 cannot occur in any text the file holds, so the pieces cannot run together.
     const QChar separator(1);
-    QString key = QString::number(r.action);
+    QString key = QString::number(byteOf(r.action));
     if (r.action == actions::MoveToFolder) {
         key += separator + r.folder;
     }
@@ -862,7 +861,7 @@ QString ruleKey(const rule& r) {
         if (!c) {
             continue;
         }
-        key += separator + QString::number(c->type) + u':';
+        key += separator + QString::number(byteOf(c->type)) + u':';
         switch (c->type) {
         case conditions::NameMask:
             key += c->mask;
@@ -874,7 +873,8 @@ QString ruleKey(const rule& r) {
         case conditions::AccessedBefore:
             key += numberText(*c, c->time);
             break;
-        default:
+        case conditions::IsFolder:
+        case conditions::Broken:
             break;
         }
     }
@@ -1072,13 +1072,13 @@ bool global::saveConfiguration(errorControl& error) {
     const QString conditionTag = QStringLiteral("CONDITION");
     for (const auto& r : rules) {
         writer.writeStartElement(ruleTag);
-        writer.writeAttribute(QStringLiteral("action"), number(r->action));
+        writer.writeAttribute(QStringLiteral("action"), number(byteOf(r->action)));
         if (r->action == actions::MoveToFolder) {
             writer.writeAttribute(QStringLiteral("folder"), r->folder);
         }
         for (const auto& c : r->conditions) {
             writer.writeEmptyElement(conditionTag);
-            writer.writeAttribute(QStringLiteral("type"), number(c->type));
+            writer.writeAttribute(QStringLiteral("type"), number(byteOf(c->type)));
             switch (c->type) {
             case conditions::NameMask:
                 writer.writeAttribute(QStringLiteral("mask"), c->mask);
@@ -1090,7 +1090,8 @@ bool global::saveConfiguration(errorControl& error) {
             case conditions::AccessedBefore:
                 writer.writeAttribute(QStringLiteral("time"), numberText(*c, c->time));
                 break;
-            default:
+            case conditions::IsFolder:
+            case conditions::Broken:
                 break;
             }
         }

@@ -8,19 +8,25 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 
-#include <array>
-
 namespace moravel {
 
 QString reminderOptionName(ReminderOption option) {
-    static constexpr std::array<const char*, 4> names = {
-        QT_TRANSLATE_NOOP("Storage", "Never"),
-        QT_TRANSLATE_NOOP("Storage", "Every day"),
-        QT_TRANSLATE_NOOP("Storage", "Every Monday"),
-        QT_TRANSLATE_NOOP("Storage", "1st day of every month"),
-    };
-    return option < names.size() ? QCoreApplication::translate("Storage", names[option])
-                                 : QString();
+    const char* english = nullptr;
+    switch (option) {
+    case reminder::Never:
+        english = QT_TRANSLATE_NOOP("Storage", "Never");
+        break;
+    case reminder::EveryDay:
+        english = QT_TRANSLATE_NOOP("Storage", "Every day");
+        break;
+    case reminder::EveryMonday:
+        english = QT_TRANSLATE_NOOP("Storage", "Every Monday");
+        break;
+    case reminder::FirstOfMonth:
+        english = QT_TRANSLATE_NOOP("Storage", "1st day of every month");
+        break;
+    }
+    return english != nullptr ? QCoreApplication::translate("Storage", english) : QString();
 }
 
 std::int32_t newUniqueId() {
@@ -41,21 +47,21 @@ DateTimeValue global::nextReminderDate() const {
     }
     switch (opcionRecordatorio) {
     case reminder::EveryDay:
-        break;
+        return toDateTimeValue(d);
     case reminder::EveryMonday:
         while (d.dayOfWeek() != Qt::Monday) {
             d = d.addDays(1);
         }
-        break;
+        return toDateTimeValue(d);
     case reminder::FirstOfMonth:
         while (d.day() != 1) {
             d = d.addDays(1);
         }
+        return toDateTimeValue(d);
+    case reminder::Never:
         break;
-    default:
-        return 0;
     }
-    return toDateTimeValue(d);
+    return 0; // never, or a byte that names no option
 }
 
 rule& global::newRule() {

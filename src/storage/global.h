@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,24 +25,50 @@ class Prompts;
 class errorControl;
 struct ConfigBaseline;
 
-using ReminderOption = std::uint8_t;
+// When the program reminds the user to clean. The file keeps any byte, and a value none of these
+// name is written back as read: it reminds never and the options dialog selects no entry.
+enum class ReminderOption : std::uint8_t {
+    Never = 0,
+    EveryDay = 1,
+    EveryMonday = 2,
+    FirstOfMonth = 3
+};
 namespace reminder {
-inline constexpr ReminderOption Never = 0;
-inline constexpr ReminderOption EveryDay = 1;
-inline constexpr ReminderOption EveryMonday = 2;
-inline constexpr ReminderOption FirstOfMonth = 3;
+inline constexpr ReminderOption Never = ReminderOption::Never;
+inline constexpr ReminderOption EveryDay = ReminderOption::EveryDay;
+inline constexpr ReminderOption EveryMonday = ReminderOption::EveryMonday;
+inline constexpr ReminderOption FirstOfMonth = ReminderOption::FirstOfMonth;
 } // namespace reminder
+// The options in the order of their bytes, as the options dialog lists them.
+inline constexpr std::array<ReminderOption, 4> reminderOptions = {
+    reminder::Never, reminder::EveryDay, reminder::EveryMonday, reminder::FirstOfMonth};
 
-using DateFolderFormat = std::uint8_t;
+// How a date folder is named. As with the reminder, any byte is kept and written back as read;
+// one none of these name names the folder YY-MM-DD.
+enum class DateFolderFormat : std::uint8_t { YyMmDd = 0, MmDdYy = 1, DdMmYy = 2 };
 namespace datefolder {
-inline constexpr DateFolderFormat YyMmDd = 0;
-inline constexpr DateFolderFormat MmDdYy = 1;
-inline constexpr DateFolderFormat DdMmYy = 2;
+inline constexpr DateFolderFormat YyMmDd = DateFolderFormat::YyMmDd;
+inline constexpr DateFolderFormat MmDdYy = DateFolderFormat::MmDdYy;
+inline constexpr DateFolderFormat DdMmYy = DateFolderFormat::DdMmYy;
 } // namespace datefolder
+
+// The settings as the configuration file stores them, kept exactly as read.
+constexpr ReminderOption reminderOptionOfByte(std::uint8_t byte) {
+    return static_cast<ReminderOption>(byte);
+}
+constexpr DateFolderFormat dateFolderFormatOfByte(std::uint8_t byte) {
+    return static_cast<DateFolderFormat>(byte);
+}
+constexpr std::uint8_t byteOf(ReminderOption option) {
+    return static_cast<std::uint8_t>(option);
+}
+constexpr std::uint8_t byteOf(DateFolderFormat format) {
+    return static_cast<std::uint8_t>(format);
+}
 
 inline constexpr std::int32_t ownVersionCode = 30;
 
-// Display name of a reminder option 0..3.
+// Display name of a reminder option, or an empty text for a byte that names none.
 QString reminderOptionName(ReminderOption option);
 // A new installation id from 100 to 1,000,000,099.
 std::int32_t newUniqueId();
@@ -61,11 +88,11 @@ public:
     const Locations& locations() const { return m_locations; }
     const Clock& clock() const { return m_clock; }
 
-    DateFolderFormat reglaCreacionCarpeta = 0;
+    DateFolderFormat reglaCreacionCarpeta = datefolder::YyMmDd;
     QString rutaRepositorio;
     QString currentArchiveFolder;
     QStringList ignoreList;
-    ReminderOption opcionRecordatorio = 0;
+    ReminderOption opcionRecordatorio = reminder::Never;
     std::vector<std::unique_ptr<rule>> rules;
     std::int32_t mesesEnLog = 0;
     bool iniciarConWindows = false;

@@ -145,7 +145,7 @@ private:
 // The fields the steps of an item that leaves its folder or comes back share.
 void putItem(LineCursor& line, const JournalStep& step, QByteArrayView destination) {
     line.number(std::int64_t(step.run));
-    line.number(unsigned(step.action));
+    line.number(unsigned(byteOf(step.action)));
     line.number(step.device);
     line.number(step.inode);
     line.field(step.folder);
@@ -237,7 +237,7 @@ bool Journal::parse(const QByteArray& line, JournalStep& step) {
         if (!read || !std::isfinite(step.cleanedAt)) {
             return false;
         }
-        step.action = static_cast<ActionKind>(action);
+        step.action = actionKindOfByte(static_cast<std::uint8_t>(action));
         step.destination = QString::fromUtf8(destination);
         return !step.folder.isEmpty() && !step.name.isEmpty();
     }
@@ -262,7 +262,7 @@ bool Journal::parse(const QByteArray& line, JournalStep& step) {
         if (!read || !std::isfinite(step.cleanedAt)) {
             return false;
         }
-        step.action = static_cast<ActionKind>(action);
+        step.action = actionKindOfByte(static_cast<std::uint8_t>(action));
         step.destination = QString::fromUtf8(destination);
         step.recordFolder = QString::fromUtf8(recordFolder);
         step.duplicate = parts[12] == "1";

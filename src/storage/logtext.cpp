@@ -379,7 +379,7 @@ void LineWriter::append(const logLine& record) {
     *at++ = ',';
     at = writeField(at, record.destinationFolder, m_encoder);
     *at++ = ',';
-    at = writeInteger(at, record.performedAction);
+    at = writeInteger(at, byteOf(record.performedAction));
     *at++ = ',';
     at = writeField(at, date, m_encoder);
     *at++ = '\r';
@@ -410,7 +410,7 @@ void LineWriter::appendReturned(const logLine& record, DateTimeValue at) {
     *out++ = ',';
     out = writeField(out, record.destinationFolder, m_encoder);
     *out++ = ',';
-    out = writeInteger(out, qint64(record.performedAction) * returnedCodeUnit);
+    out = writeInteger(out, qint64(byteOf(record.performedAction)) * returnedCodeUnit);
     *out++ = ',';
     out = writeField(out, date, m_encoder);
     *out++ = '\r';
@@ -618,16 +618,34 @@ QString RecordTexts::name(QStringView text) {
 
 namespace {
 
+// Whether a returned note can name the action: one that moved the item away.
+bool returnable(ActionKind action) {
+    switch (action) {
+    case actions::Archive:
+    case actions::MoveToFolder:
+    case actions::Recycle:
+    case actions::Delete:
+        return true;
+    case actions::Leave:
+    case actions::Ask:
+    case actions::NotChosen:
+        return false;
+    }
+    return false;
+}
+
 // A note line, whose action field is `code`.
 LineKind readNote(const std::array<Field, 5>& fields, qint32 run, qint32 code, DateReader& dates,
                   LogNote& note) {
     LogNote read;
     if (code == renamedCode) {
         read.kind = LogNote::Kind::Renamed;
-    } else if (code % returnedCodeUnit == 0 && code / returnedCodeUnit >= actions::Archive &&
-               code / returnedCodeUnit <= actions::Delete) {
+    } else if (const std::optional<ActionKind> action = code % returnedCodeUnit == 0
+                                                            ? knownActionOf(code / returnedCodeUnit)
+                                                            : std::nullopt;
+               action && returnable(*action)) {
         read.kind = LogNote::Kind::Returned;
-        read.action = static_cast<ActionKind>(code / returnedCodeUnit);
+        read.action = *action;
     } else {
         return LineKind::NotRecord;
     }
@@ -662,7 +680,8 @@ LineKind readRecord(QByteArrayView line, DateReader& dates, logLine& record, Rec
     }
     // Only the low eight bits count, as in the byte the action is kept in. Leave is never
     // written, so a line that says Leave was not written by us.
-    const auto performed = static_cast<ActionKind>(static_cast<quint32>(*action) & 0xffu);
+    const ActionKind performed =
+        actionKindOfByte(static_cast<std::uint8_t>(static_cast<quint32>(*action) & 0xffu));
     if (performed == actions::Leave) {
         return note != nullptr ? readNote(fields, *operationNumber, *action, dates, *note)
                                : LineKind::NotRecord;

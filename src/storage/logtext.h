@@ -50,7 +50,7 @@ struct LogNote {
     std::int32_t run = 0;
     QByteArray name;
     QByteArray second; // the record's folder (Returned, UTF-8), the name before (Renamed)
-    ActionKind action = 0;
+    ActionKind action = actions::Leave;
     DateTimeValue at = 0;
 };
 

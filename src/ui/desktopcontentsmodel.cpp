@@ -34,13 +34,12 @@ bool isKnown(ActionKind action) {
 
 DesktopContentsModel::DesktopContentsModel(const ShellInfo& shellInfo, QObject* parent)
     : ReportModel(parent), m_shellInfo(shellInfo) {
-    std::array<int, 6> byName{};
-    std::iota(byName.begin(), byName.end(), 0);
-    std::sort(byName.begin(), byName.end(), [](int a, int b) {
+    std::array<ActionKind, knownActions.size()> byName = knownActions;
+    std::sort(byName.begin(), byName.end(), [](ActionKind a, ActionKind b) {
         return compareIgnoringAsciiCase(actionName(a), actionName(b)) < 0;
     });
     for (std::size_t rank = 0; rank < byName.size(); ++rank) {
-        m_actionOrder[static_cast<std::size_t>(byName[rank])] = static_cast<int>(rank);
+        m_actionOrder[byteOf(byName[rank])] = static_cast<int>(rank);
     }
     for (std::size_t action = 0; action < m_actionImages.size(); ++action) {
         m_actionImages[action] = actionImage(static_cast<int>(action));
@@ -87,8 +86,8 @@ int DesktopContentsModel::compareItems(int column, const task& a, const task& b)
         // list shows nowhere else.
         return threeWay(a.accessed, b.accessed);
     case Action: {
-        const int rankA = isKnown(a.action) ? m_actionOrder[a.action] : -1;
-        const int rankB = isKnown(b.action) ? m_actionOrder[b.action] : -1;
+        const int rankA = isKnown(a.action) ? m_actionOrder[byteOf(a.action)] : -1;
+        const int rankB = isKnown(b.action) ? m_actionOrder[byteOf(b.action)] : -1;
         return threeWay(rankA, rankB);
     }
     case Destination:
@@ -190,7 +189,7 @@ QVariant DesktopContentsModel::data(const QModelIndex& index, int role) const {
             return typeIcon(*item);
         }
         if (column == Action && isKnown(item->action)) {
-            return m_actionImages[item->action];
+            return m_actionImages[byteOf(item->action)];
         }
         return {};
     case Qt::FontRole:

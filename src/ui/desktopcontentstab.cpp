@@ -181,11 +181,11 @@ void DesktopContentsTab::initActionPopup() {
         connect(entry, &QAction::triggered, this, [this, command] { popUpItemClick(command); });
         return entry;
     };
-    add(popUpActions, texts::leaveItem(), actionimage::Leave, actions::Leave);
-    add(popUpActions, texts::archiveItem(), actionimage::Archive, actions::Archive);
+    add(popUpActions, texts::leaveItem(), actionimage::Leave, byteOf(actions::Leave));
+    add(popUpActions, texts::archiveItem(), actionimage::Archive, byteOf(actions::Archive));
     popUpActions->addSeparator()->setData(tag::none);
-    add(popUpActions, texts::deleteItem(), actionimage::Delete, actions::Delete);
-    add(popUpActions, texts::recycleItem(), actionimage::Recycle, actions::Recycle);
+    add(popUpActions, texts::deleteItem(), actionimage::Delete, byteOf(actions::Delete));
+    add(popUpActions, texts::recycleItem(), actionimage::Recycle, byteOf(actions::Recycle));
     popUpActions->addSeparator()->setData(tag::none);
     popUpActions->addMenu(mnuMoveTo)->setData(tag::none);
     popUpActions->addSeparator()->setData(tag::none);
@@ -235,11 +235,12 @@ void DesktopContentsTab::lvFilesPopup(const QPoint& globalPos) {
 
 void DesktopContentsTab::popUpItemClick(int command) {
     switch (command) {
-    case actions::Leave:
-    case actions::Archive:
-    case actions::Recycle:
-    case actions::Delete:
-        changeAction(static_cast<ActionKind>(command), {});
+    // An action's own entry carries the action's byte.
+    case byteOf(actions::Leave):
+    case byteOf(actions::Archive):
+    case byteOf(actions::Recycle):
+    case byteOf(actions::Delete):
+        changeAction(actionKindOfByte(static_cast<std::uint8_t>(command)), {});
         return;
     case tag::selectAll:
         lvFiles->selectAll();

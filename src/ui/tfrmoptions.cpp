@@ -27,7 +27,7 @@ namespace moravel {
 
 namespace {
 
-constexpr int reminderOptionCount = 4;
+constexpr int reminderOptionCount = static_cast<int>(reminderOptions.size());
 
 // A folder the user can mean: a full path that names an existing folder. A relative text would
 // name a folder wherever the program happens to run.
@@ -182,11 +182,11 @@ void TfrmOptions::showEvent(QShowEvent* event) {
 
 void TfrmOptions::FormShow() {
     cmbRemindMode->clear();
-    for (int option = 0; option < reminderOptionCount; ++option) {
-        cmbRemindMode->addItem(reminderOptionName(static_cast<ReminderOption>(option)));
+    for (const ReminderOption option : reminderOptions) {
+        cmbRemindMode->addItem(reminderOptionName(option));
     }
     // An option the list does not offer (a hand-edited file) selects no entry.
-    const int reminder = m_state.opcionRecordatorio;
+    const int reminder = byteOf(m_state.opcionRecordatorio);
     cmbRemindMode->setCurrentIndex(reminder < reminderOptionCount ? reminder : -1);
     txtRutaRepositorio->setText(m_state.rutaRepositorio);
     // Any other value leaves the buttons as designed: YY-MM-DD.
@@ -232,8 +232,9 @@ void TfrmOptions::sto() {
     m_state.includeFolders = chkFolders->isChecked();
     // No entry chosen (the stored option was out of range): "Never".
     const int reminder = cmbRemindMode->currentIndex();
-    m_state.opcionRecordatorio =
-        reminder >= 0 ? static_cast<ReminderOption>(reminder) : reminder::Never;
+    m_state.opcionRecordatorio = reminder >= 0 && reminder < reminderOptionCount
+                                     ? reminderOptions[static_cast<std::size_t>(reminder)]
+                                     : reminder::Never;
     m_state.iniciarConWindows = chkLaunchWithWindows->isChecked();
     m_state.chkForUpdates = chkUpdates->isChecked();
     m_state.autoTidy = chkAutoTidy->isChecked();

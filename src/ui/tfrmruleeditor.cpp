@@ -180,7 +180,7 @@ void TfrmRuleEditor::FormShow() {
     clearAll();
     // Replaced, never added to, so that a list position always equals the action value.
     cmbAction->clear();
-    for (int action = actions::Leave; action <= actions::Ask; ++action) {
+    for (const ActionKind action : knownActions) {
         cmbAction->addItem(actionName(action));
     }
     cmbAction->setCurrentIndex(-1);
@@ -190,7 +190,7 @@ void TfrmRuleEditor::FormShow() {
     }
     txtFolder->setText(editedRule->folder);
     rtrConditions();
-    cmbAction->setCurrentIndex(isKnownAction(editedRule->action) ? editedRule->action : -1);
+    cmbAction->setCurrentIndex(isKnownAction(editedRule->action) ? byteOf(editedRule->action) : -1);
 }
 
 void TfrmRuleEditor::clearAll() {
@@ -226,7 +226,7 @@ void TfrmRuleEditor::rtrConditions() {
         case conditions::IsFolder:
             chkIsFolder->setChecked(true);
             break;
-        default:
+        case conditions::Broken:
             break;
         }
     }
@@ -239,7 +239,7 @@ void TfrmRuleEditor::chkAction() {
 }
 
 bool TfrmRuleEditor::isMoveFolder() const {
-    return cmbAction->currentIndex() == actions::MoveToFolder;
+    return cmbAction->currentIndex() == byteOf(actions::MoveToFolder);
 }
 
 bool TfrmRuleEditor::validate() {
@@ -285,7 +285,8 @@ bool TfrmRuleEditor::validate() {
 
 void TfrmRuleEditor::sto() {
     rule& target = *editedRule;
-    target.action = static_cast<ActionKind>(cmbAction->currentIndex());
+    // No entry chosen: no action chosen.
+    target.action = knownActionOf(cmbAction->currentIndex()).value_or(actions::NotChosen);
     target.folder = isMoveFolder() ? txtFolder->text() : QString();
     target.conditions.clear();
     const auto addCond = [&target](ConditionKind type) -> ruleCondition& {

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void ruleDescribe();
     void ruleClone_isIndependent();
     void addCondition_appendsDefault();
+    void knownKindOf_data();
+    void knownKindOf();
     void actionName_data();
     void actionName();
     void actionName_unknownLeavesText();
@@ -180,7 +182,8 @@ void tst_rules::conditionHolds_data() {
         << changedAt(std::numeric_limits<double>::quiet_NaN()) << false;
 
     // A type only a hand-edited file can hold never lets an item through.
-    QTest::newRow("type 5") << condition(5, u"*"_s) << folderItem(u"f"_s) << false;
+    QTest::newRow("type 5") << condition(static_cast<ConditionKind>(5), u"*"_s)
+                            << folderItem(u"f"_s) << false;
     QTest::newRow("type 255") << condition(Broken, u"*"_s, -1, -1) << folderItem(u"f"_s) << false;
 }
 
@@ -221,7 +224,7 @@ void tst_rules::conditionDescribe_data() {
     QTest::newRow("accessed") << condition(AccessedBefore, {}, 12, 7)
                               << u"last access before 7 days ago"_s;
     QTest::newRow("folder") << condition(IsFolder, u"*.txt"_s) << u"is folder"_s;
-    QTest::newRow("type 5") << condition(5, u"*.txt"_s) << QString();
+    QTest::newRow("type 5") << condition(static_cast<ConditionKind>(5), u"*.txt"_s) << QString();
     QTest::newRow("type 255") << condition(Broken) << QString();
     QTest::newRow("size unread")
         << unread(SizeAbove, u"1.5"_s)
@@ -353,6 +356,38 @@ void tst_rules::addCondition_appendsDefault() {
     QCOMPARE(r.conditions.front()->type, conditions::IsFolder);
 }
 
+// A stored number names a kind only as a whole: never by its low byte, and NotChosen and Broken
+// are no kind a file can choose.
+void tst_rules::knownKindOf_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("action");    // the byte of the action it names, or -1
+    QTest::addColumn<int>("condition"); // likewise for the condition type
+
+    QTest::newRow("0") << 0 << 0 << 0;
+    QTest::newRow("2") << 2 << 2 << 2;
+    QTest::newRow("4") << 4 << 4 << 4;
+    QTest::newRow("5") << 5 << 5 << -1;
+    QTest::newRow("6") << 6 << -1 << -1;
+    QTest::newRow("128") << 128 << -1 << -1;
+    QTest::newRow("255") << 255 << -1 << -1;
+    QTest::newRow("256: low byte 0") << 256 << -1 << -1;
+    QTest::newRow("260: low byte 4") << 260 << -1 << -1;
+    QTest::newRow("-1") << -1 << -1 << -1;
+    QTest::newRow("-252: low byte 4") << -252 << -1 << -1;
+    QTest::newRow("smallest") << std::numeric_limits<int>::min() << -1 << -1;
+    QTest::newRow("largest") << std::numeric_limits<int>::max() << -1 << -1;
+}
+
+void tst_rules::knownKindOf() {
+    QFETCH(int, value);
+    QFETCH(int, action);
+    QFETCH(int, condition);
+    const std::optional<ActionKind> knownAction = knownActionOf(value);
+    QCOMPARE(knownAction ? int(byteOf(*knownAction)) : -1, action);
+    const std::optional<ConditionKind> knownCondition = knownConditionOf(value);
+    QCOMPARE(knownCondition ? int(byteOf(*knownCondition)) : -1, condition);
+}
+
 void tst_rules::actionName_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("expected");
@@ -372,18 +407,19 @@ void tst_rules::actionName_data() {
 void tst_rules::actionName() {
     QFETCH(int, value);
     QFETCH(QString, expected);
-    QCOMPARE(moravel::actionName(value), expected);
-    QCOMPARE(moravel::untranslatedActionName(value), expected);
+    const ActionKind action = actionKindOfByte(static_cast<std::uint8_t>(value));
+    QCOMPARE(moravel::actionName(action), expected);
+    QCOMPARE(moravel::untranslatedActionName(action), expected);
     rule r;
-    r.action = static_cast<ActionKind>(value);
+    r.action = action;
     QCOMPARE(r.actionName(), expected);
 }
 
 void tst_rules::actionName_unknownLeavesText() {
     QString text = u"unchanged"_s;
-    QVERIFY(!moravel::actionName(255, text));
+    QVERIFY(!moravel::actionName(actions::NotChosen, text));
     QCOMPARE(text, u"unchanged"_s);
-    QVERIFY(moravel::actionName(4, text));
+    QVERIFY(moravel::actionName(actions::Delete, text));
     QCOMPARE(text, u"Delete"_s);
 }
 

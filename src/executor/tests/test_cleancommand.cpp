@@ -72,7 +72,8 @@ void TestCleanCommand::summary_linesInOrderWithColourAndWeight() {
     taskManager plan;
     auto add = [&](ActionKind action, int count) {
         for (int i = 0; i < count; ++i) {
-            f.add(plan, DesktopKind::User, QStringLiteral("%1-%2").arg(action).arg(i), action);
+            f.add(plan, DesktopKind::User, QStringLiteral("%1-%2").arg(byteOf(action)).arg(i),
+                  action);
         }
     };
     add(actions::Leave, 5);

@@ -445,7 +445,7 @@ void TestDoer::namesThatAreNotUtf8() {
     QCOMPARE(f.state.logLines.size(), std::size_t(1));
     const logLine& record = *f.state.logLines.front();
     QCOMPARE(record.itemNameBytes(), acted);
-    if (action == actions::Archive || action == actions::MoveToFolder) {
+    if (ActionKind(action) == actions::Archive || ActionKind(action) == actions::MoveToFolder) {
         const QByteArray arrived = QFile::encodeName(record.destinationFolder) + '/' + acted;
         QCOMPARE(::lstat(arrived.constData(), &status), 0);
         QCOMPARE(status.st_size, off_t(big.size()));

@@ -272,7 +272,7 @@ private Q_SLOTS:
     void plan_rulesWithUnknownActionArePassedOver() {
         Desktops d;
         d.addRule(actions::NotChosen);
-        d.addRule(9, QStringLiteral("*"));
+        d.addRule(actionKindOfByte(9), QStringLiteral("*"));
         // Passed over entirely: even its malformed mask is never looked at.
         d.addRule(actions::NotChosen, QStringLiteral("[abc"));
         d.addRule(actions::Delete, QStringLiteral("*.tmp"));
@@ -361,7 +361,7 @@ private Q_SLOTS:
         const taskManager plan = d.scan();
         QStringList planned;
         for (const auto& item : plan.tasks) {
-            planned << item->name + u'=' + QString::number(item->action);
+            planned << item->name + u'=' + QString::number(byteOf(item->action));
         }
         planned.sort();
         QCOMPARE(planned, QStringList({QStringLiteral(".moravel-notes.part=1"),

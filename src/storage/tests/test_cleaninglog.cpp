@@ -302,7 +302,8 @@ private Q_SLOTS:
         for (const QByteArray& name : awkwardNames()) {
             QVERIFY(s.state.logAction(name, name.contains(' ') ? u"/my folder/x"_s : QString(),
                                       action));
-            action = action == actions::Delete ? actions::Archive : ActionKind(action + 1);
+            action =
+                action == actions::Delete ? actions::Archive : actionKindOfByte(byteOf(action) + 1);
         }
         errorControl error;
         QVERIFY2(s.state.writeLog(error), qPrintable(error.message));

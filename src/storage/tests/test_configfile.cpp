@@ -77,6 +77,8 @@ class ConfigFileTest : public QObject {
 private Q_SLOTS:
     void save_writesExactBytes();
     void save_thenLoad_givesTheSameState();
+    void loadThenSave_keepsEachKindsByte_data();
+    void loadThenSave_keepsEachKindsByte();
     void save_keepsAwkwardTextsExactly_data();
     void save_keepsAwkwardTextsExactly();
     void save_upperCasesIgnoreEntriesInAsciiOnly();
@@ -182,6 +184,75 @@ void ConfigFileTest::save_writesExactBytes() {
                                 "  <IGNORE file=\"REPORT.DOC\"/>\n"
                                 "</HTML>\n";
     QCOMPARE(Setup::read(setup.configPath()), expected);
+}
+
+// A file in the writer's own shape, with the given reminder, date folder format and rule.
+QByteArray kindsFile(const QByteArray& reminder, const QByteArray& dateFolder,
+                     const QByteArray& rule, int run) {
+    return "<HTML>\n"
+           "  <ITEM name=\"reglaCreacionCarpeta\" value=\"" +
+           dateFolder +
+           "\"/>\n"
+           "  <ITEM name=\"rutaRepositorio\" value=\"/srv/archive\"/>\n"
+           "  <ITEM name=\"opcionRecordatorio\" value=\"" +
+           reminder +
+           "\"/>\n"
+           "  <ITEM name=\"mesesEnLog\" value=\"6\"/>\n"
+           "  <ITEM name=\"nroOperacion\" value=\"" +
+           QByteArray::number(run) +
+           "\"/>\n"
+           "  <ITEM name=\"iniciarConWindows\" value=\"0\"/>\n"
+           "  <ITEM name=\"includeFolders\" value=\"0\"/>\n"
+           "  <ITEM name=\"shortcutChoice\" value=\"1\"/>\n"
+           "  <ITEM name=\"folderChoice\" value=\"1\"/>\n"
+           "  <ITEM name=\"bigFileChoice\" value=\"1\"/>\n"
+           "  <ITEM name=\"chkForUpdates\" value=\"1\"/>\n"
+           "  <ITEM name=\"uniqueId\" value=\"123456789\"/>\n" +
+           rule + "</HTML>\n";
+}
+
+// Every byte a kind is stored as comes back as it was read, including those a hand-edited file
+// holds that name no option or format: the setting acts as its default but keeps its byte.
+void ConfigFileTest::loadThenSave_keepsEachKindsByte_data() {
+    QTest::addColumn<QByteArray>("reminder");
+    QTest::addColumn<QByteArray>("dateFolder");
+    QTest::addColumn<QByteArray>("rule");
+
+    const QByteArray archive = "  <RULE action=\"1\"/>\n";
+    for (const char* reminder : {"0", "1", "2", "3", "4", "9", "254", "255"}) {
+        QTest::addRow("reminder %s", reminder)
+            << QByteArray(reminder) << QByteArray("0") << archive;
+    }
+    for (const char* format : {"0", "1", "2", "3", "7", "255"}) {
+        QTest::addRow("date folder %s", format) << QByteArray("0") << QByteArray(format) << archive;
+    }
+    for (const char* action : {"0", "1", "3", "4", "5", "255"}) {
+        QTest::addRow("action %s", action) << QByteArray("0") << QByteArray("0")
+                                           << "  <RULE action=\"" + QByteArray(action) + "\"/>\n";
+    }
+    QTest::newRow("action 2") << QByteArray("0") << QByteArray("0")
+                              << QByteArray("  <RULE action=\"2\" folder=\"/srv/moved\"/>\n");
+    for (const char* condition :
+         {"type=\"0\" mask=\"*.x\"", "type=\"1\" size=\"5\"", "type=\"2\" time=\"3\"",
+          "type=\"3\" time=\"4\"", "type=\"4\"", "type=\"255\""}) {
+        QTest::addRow("condition %s", condition)
+            << QByteArray("0") << QByteArray("0")
+            << "  <RULE action=\"4\">\n    <CONDITION " + QByteArray(condition) + "/>\n  </RULE>\n";
+    }
+}
+
+void ConfigFileTest::loadThenSave_keepsEachKindsByte() {
+    QFETCH(QByteArray, reminder);
+    QFETCH(QByteArray, dateFolder);
+    QFETCH(QByteArray, rule);
+    Setup setup;
+    setup.writeConfig(kindsFile(reminder, dateFolder, rule, 5));
+    global state(setup.locations, setup.clock);
+    errorControl error;
+    QCOMPARE(setup.load(state, error), ConfigLoad::Read);
+    ++state.nroOperacion; // a change, so that the save writes the file
+    QVERIFY2(state.saveConfiguration(error), qPrintable(error.message));
+    QCOMPARE(Setup::read(setup.configPath()), kindsFile(reminder, dateFolder, rule, 6));
 }
 
 void ConfigFileTest::save_thenLoad_givesTheSameState() {
@@ -401,9 +472,9 @@ void ConfigFileTest::load_onlyRootElement_keepsDefaultsAndAddsArchiveRule() {
     QCOMPARE(setup.load(state, error), ConfigLoad::Read);
     QCOMPARE(state.versionCode, 30);
     QCOMPARE(state.chkForUpdates, true);
-    QCOMPARE(state.reglaCreacionCarpeta, 0);
+    QCOMPARE(state.reglaCreacionCarpeta, datefolder::YyMmDd);
     QCOMPARE(state.rutaRepositorio, QString());
-    QCOMPARE(state.opcionRecordatorio, 0);
+    QCOMPARE(state.opcionRecordatorio, reminder::Never);
     QCOMPARE(state.mesesEnLog, 0);
     QCOMPARE(state.nroOperacion, 0);
     QCOMPARE(state.iniciarConWindows, false);

@@ -297,7 +297,7 @@ void DesktopContentsTest::fill_sortsByActionKeepingTheDirection() {
 
     // A changed action is not sorted in.
     selectNamed(window, {u"C.txt"_s});
-    cleaningTab(window).popUpItemClick(actions::Delete);
+    cleaningTab(window).popUpItemClick(byteOf(actions::Delete));
     QCOMPARE(cell(window, 0, Column::Name), u"C.txt"_s);
     QCOMPARE(cell(window, 0, Column::Action), u"Delete"_s);
 }
@@ -325,7 +325,7 @@ void DesktopContentsTest::actionCell_fontAndColour() {
     cleaningTab(window).changeAction(static_cast<ActionKind>(action), {});
     const QModelIndex index =
         find<DesktopContentsView>(window, "lvFiles")->model()->index(0, Column::Action);
-    QCOMPARE(index.data().toString(), actionName(action));
+    QCOMPARE(index.data().toString(), actionName(static_cast<ActionKind>(action)));
     QVERIFY(!index.data(Qt::DecorationRole).value<QIcon>().isNull());
     const QVariant font = index.data(Qt::FontRole);
     QCOMPARE(font.isValid() && font.value<QFont>().bold(), bold);
@@ -639,7 +639,7 @@ void DesktopContentsTest::createRule_okSavesAndReplans() {
     auto outcome = answerModal([](QWidget& dialog) {
         auto* editor = qobject_cast<TfrmRuleEditor*>(&dialog);
         if (editor != nullptr) {
-            editor->cmbAction->setCurrentIndex(actions::Delete);
+            editor->cmbAction->setCurrentIndex(byteOf(actions::Delete));
             editor->cmdOK->click();
         }
     });
@@ -675,7 +675,7 @@ void DesktopContentsTest::createRule_cancelDropsTheRule() {
     auto outcome = answerModal([](QWidget& dialog) {
         auto* editor = qobject_cast<TfrmRuleEditor*>(&dialog);
         if (editor != nullptr) {
-            editor->cmbAction->setCurrentIndex(actions::Delete);
+            editor->cmbAction->setCurrentIndex(byteOf(actions::Delete));
             editor->cmdCancel->click();
         }
     });
@@ -700,7 +700,7 @@ void DesktopContentsTest::createRule_failedSaveIsShown() {
     auto outcome = answerModal([](QWidget& dialog) {
         auto* editor = qobject_cast<TfrmRuleEditor*>(&dialog);
         if (editor != nullptr) {
-            editor->cmbAction->setCurrentIndex(actions::Recycle);
+            editor->cmbAction->setCurrentIndex(byteOf(actions::Recycle));
             editor->cmdOK->click();
         }
     });

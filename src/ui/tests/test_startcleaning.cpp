@@ -257,7 +257,7 @@ void StartCleaningTest::ok_cleansLogsAndShowsTheCleanedFiles() {
                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
     }
-    cleaningTab(window).popUpItemClick(actions::Leave);
+    cleaningTab(window).popUpItemClick(byteOf(actions::Leave));
 
     QString summary;
     auto outcome = answerModal([&](QWidget&) {

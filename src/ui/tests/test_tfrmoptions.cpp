@@ -228,7 +228,7 @@ void TfrmOptionsTest::ok_storesEveryControlAndSaves() {
         dialog.txtRutaRepositorio->setText(other);
         clickIndicator(dialog.optMMDDYY);
         clickIndicator(dialog.chkFolders);
-        dialog.cmbRemindMode->setCurrentIndex(reminder::FirstOfMonth);
+        dialog.cmbRemindMode->setCurrentIndex(byteOf(reminder::FirstOfMonth));
         clickIndicator(dialog.chkUpdates);
         clickIndicator(dialog.chkAutoTidy);
         dialog.txtMonthLog->setText(u"24"_s);
@@ -353,7 +353,7 @@ void TfrmOptionsTest::cancel_changesNothing() {
     auto outcome = withOptions(window, [&](TfrmOptions& dialog) {
         QTest::mouseClick(dialog.cmdSelectRutaRepositorio, Qt::LeftButton);
         QCOMPARE(dialog.txtRutaRepositorio->text(), other);
-        dialog.cmbRemindMode->setCurrentIndex(reminder::Never);
+        dialog.cmbRemindMode->setCurrentIndex(byteOf(reminder::Never));
         clickIndicator(dialog.chkLaunchWithWindows);
         switch (how) {
         case 0:
@@ -421,7 +421,7 @@ void TfrmOptionsTest::reminderOutOfRange_storesNeverUnlessPicked_data() {
 void TfrmOptionsTest::reminderOutOfRange_storesNeverUnlessPicked() {
     QFETCH(int, picked);
     QFETCH(int, stored);
-    Settings s([](global& state) { state.opcionRecordatorio = 9; });
+    Settings s([](global& state) { state.opcionRecordatorio = reminderOptionOfByte(9); });
     TfrmMain& window = s.f.startShown();
     auto outcome = withOptions(window, [&](TfrmOptions& dialog) {
         QCOMPARE(dialog.cmbRemindMode->currentIndex(), -1);
@@ -443,7 +443,7 @@ void TfrmOptionsTest::reminder_titleAndTimerFollow() {
     QCOMPARE(window.applicationTitle(), u"Moravel."_s);
     QVERIFY(!find<QTimer>(window, "timer")->isActive());
     auto everyDay = withOptions(window, [](TfrmOptions& dialog) {
-        dialog.cmbRemindMode->setCurrentIndex(reminder::EveryDay);
+        dialog.cmbRemindMode->setCurrentIndex(byteOf(reminder::EveryDay));
         dialog.cmdOK->click();
     });
     QVERIFY(everyDay->seen && !everyDay->leftOpen);
@@ -455,7 +455,7 @@ void TfrmOptionsTest::reminder_titleAndTimerFollow() {
     QVERIFY(find<QTimer>(window, "timer")->isActive());
 
     auto never = withOptions(window, [](TfrmOptions& dialog) {
-        dialog.cmbRemindMode->setCurrentIndex(reminder::Never);
+        dialog.cmbRemindMode->setCurrentIndex(byteOf(reminder::Never));
         dialog.cmdOK->click();
     });
     QVERIFY(never->seen && !never->leftOpen);
@@ -522,7 +522,7 @@ void TfrmOptionsTest::failedSave_isShownAndTheTitleStays() {
     QVERIFY(QFile::remove(s.f.configPath()));
     QVERIFY(QDir().mkpath(s.f.configPath() + u"/in the way"_s));
     auto outcome = withOptions(window, [](TfrmOptions& dialog) {
-        dialog.cmbRemindMode->setCurrentIndex(reminder::EveryDay);
+        dialog.cmbRemindMode->setCurrentIndex(byteOf(reminder::EveryDay));
         dialog.cmdOK->click();
     });
     QVERIFY(outcome->seen && !outcome->leftOpen);

@@ -37,9 +37,9 @@ ruleCondition& add(rule& target, ConditionKind type, const QString& mask = {}, i
 
 // The rule's contents as one text, so that "unchanged" compares everything at once.
 QString describe(const rule& r) {
-    QStringList parts{QString::number(r.action), r.folder};
+    QStringList parts{QString::number(byteOf(r.action)), r.folder};
     for (const auto& condition : r.conditions) {
-        parts << u"%1:%2:%3:%4"_s.arg(condition->type)
+        parts << u"%1:%2:%3:%4"_s.arg(byteOf(condition->type))
                      .arg(condition->mask)
                      .arg(condition->size)
                      .arg(condition->time);
@@ -199,10 +199,10 @@ void TfrmRuleEditorTest::folderRow_showsOnlyForMoveToFolder() {
     edited.folder = u"/left/over"_s;
     const bool confirmed = editWith(editor, edited, [](TfrmRuleEditor& window) {
         QVERIFY(!window.txtFolder->isVisible());
-        window.cmbAction->setCurrentIndex(actions::MoveToFolder);
+        window.cmbAction->setCurrentIndex(byteOf(actions::MoveToFolder));
         QVERIFY(window.txtFolder->isVisible());
         QVERIFY(window.cmdSelectFolder->isVisible());
-        window.cmbAction->setCurrentIndex(actions::Recycle);
+        window.cmbAction->setCurrentIndex(byteOf(actions::Recycle));
         QVERIFY(!window.txtFolder->isVisible());
         QVERIFY(!window.cmdSelectFolder->isVisible());
         window.cmdOK->click();
@@ -322,7 +322,7 @@ void TfrmRuleEditorTest::validateMask() {
     rule edited;
     editor.editedRule = &edited;
     editor.FormShow();
-    editor.cmbAction->setCurrentIndex(actions::Delete);
+    editor.cmbAction->setCurrentIndex(byteOf(actions::Delete));
     editor.chkNameLike->setChecked(true);
     editor.txtMask->setText(mask);
     editor.chkNameLike->setChecked(true);
@@ -355,7 +355,7 @@ void TfrmRuleEditorTest::moveToTheDesktop_isRefused() {
     rule edited;
     editor.editedRule = &edited;
     editor.FormShow();
-    editor.cmbAction->setCurrentIndex(actions::MoveToFolder);
+    editor.cmbAction->setCurrentIndex(byteOf(actions::MoveToFolder));
     editor.txtFolder->setText(root.path() + folder);
     QCOMPARE(editor.validate(), !refused);
     QCOMPARE(prompts.messages,
@@ -376,7 +376,7 @@ void TfrmRuleEditorTest::ok_storesConditionsInTheFixedOrder() {
         window.txtSize->setText(u"lots"_s);
         window.chkSizeBigger->setChecked(false);
         window.txtDaysMod->setText(u"40"_s);
-        window.cmbAction->setCurrentIndex(actions::Archive);
+        window.cmbAction->setCurrentIndex(byteOf(actions::Archive));
         QTest::keyClick(window.txtDaysMod, Qt::Key_Return);
     });
     QVERIFY(confirmed);
@@ -409,7 +409,7 @@ void TfrmRuleEditorTest::ok_storesAnEmptyMaskWhenTicked() {
     const QString folder = QDir::tempPath();
     const bool confirmed = editWith(editor, edited, [&](TfrmRuleEditor& window) {
         window.chkNameLike->setChecked(true);
-        window.cmbAction->setCurrentIndex(actions::MoveToFolder);
+        window.cmbAction->setCurrentIndex(byteOf(actions::MoveToFolder));
         window.txtFolder->setText(folder);
         window.cmdOK->click();
     });
@@ -436,7 +436,7 @@ void TfrmRuleEditorTest::leaving_keepsTheRuleAsItWas() {
     const bool confirmed = editWith(editor, edited, [&](TfrmRuleEditor& window) {
         window.txtDaysMod->setText(u"77"_s);
         window.txtMask->setText(u"*.x"_s);
-        window.cmbAction->setCurrentIndex(actions::Delete);
+        window.cmbAction->setCurrentIndex(byteOf(actions::Delete));
         if (how == u"cancel"_s) {
             QTest::mouseClick(window.cmdCancel, Qt::LeftButton);
         } else if (how == u"escape"_s) {

@@ -184,7 +184,7 @@ void TfrmRulesTest::new_okPutsTheRuleFirst_cancelDropsIt() {
         auto made = answerEditor([&](TfrmRuleEditor& editor) {
             noActionShown = editor.cmbAction->currentIndex() == -1;
             editor.txtMask->setText(u"*.iso"_s);
-            editor.cmbAction->setCurrentIndex(actions::Delete);
+            editor.cmbAction->setCurrentIndex(byteOf(actions::Delete));
             editor.cmdOK->click();
         });
         QTest::mouseClick(list.cmdRulesNew, Qt::LeftButton);
@@ -197,7 +197,7 @@ void TfrmRulesTest::new_okPutsTheRuleFirst_cancelDropsIt() {
 
         auto dropped = answerEditor([](TfrmRuleEditor& editor) {
             editor.txtMask->setText(u"*.bak"_s);
-            editor.cmbAction->setCurrentIndex(actions::Delete);
+            editor.cmbAction->setCurrentIndex(byteOf(actions::Delete));
             editor.cmdCancel->click();
         });
         QTest::mouseClick(list.cmdRulesNew, Qt::LeftButton);
@@ -232,7 +232,7 @@ void TfrmRulesTest::edit_okReplacesTheRule_cancelKeepsIt() {
         auto changed = answerEditor([&](TfrmRuleEditor& editor) {
             shownMask = editor.txtMask->text();
             editor.txtMask->setText(u"*.ods"_s);
-            editor.cmbAction->setCurrentIndex(actions::Recycle);
+            editor.cmbAction->setCurrentIndex(byteOf(actions::Recycle));
             editor.cmdOK->click();
         });
         QTest::mouseClick(list.cmdRulesEdit, Qt::LeftButton);
