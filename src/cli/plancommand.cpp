@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 namespace moravel {
 
@@ -100,6 +101,12 @@ protected:
         if (!loadState(state, env)) {
             return exitstatus::Failure;
         }
+        const bool json = parser.isSet(jsonOption);
+        if (json) {
+            // Scripts read the same JSON in every language: the types the system describes
+            // (the one text the scan takes from the locale) come in their untranslated form.
+            QLocale::setDefault(QLocale::c());
+        }
         ShellInfo shellInfo;
         taskManager plan;
         errorControl error;
@@ -107,7 +114,7 @@ protected:
             env.err << shownMessage(error.message) << u'\n';
             return exitstatus::Failure;
         }
-        if (parser.isSet(jsonOption)) {
+        if (json) {
             env.out << QString::fromUtf8(QJsonDocument(planAsJson(plan)).toJson());
         } else {
             env.out << planAsText(plan);

@@ -44,6 +44,12 @@ public:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral(".config")));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral(".local/share")));
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral(".cache")));
+        if (!lang.isEmpty()) {
+            for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_TIME"}) {
+                environment.remove(QString::fromLatin1(name));
+            }
+            environment.insert(QStringLiteral("LANG"), lang);
+        }
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(dir.path());
         process.setStandardInputFile(QProcess::nullDevice());
@@ -58,6 +64,7 @@ public:
     }
 
     QTemporaryDir dir;
+    QString lang; // the session's language for run(), as LANG; empty: the test's own
     QString out;
     QString err;
 };

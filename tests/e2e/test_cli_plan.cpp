@@ -45,6 +45,45 @@ private Q_SLOTS:
         QCOMPARE(home.out, QStringLiteral("Name  Action  Cleaning date  Destination\n"));
     }
 
+    // Scripts read the same JSON whatever the session's language: the plan's types and actions
+    // and the log's records, byte for byte.
+    void json_sameInEveryLanguage() {
+        Home home;
+        home.write(QStringLiteral("Desktop/report.txt"), "the report");
+        home.write(QStringLiteral("Desktop/photo.png"), "\x89PNG\r\n\x1a\n");
+        home.mkdir(QStringLiteral("Desktop/Projects"));
+        QCOMPARE(home.run({QStringLiteral("plan")}), 0);
+
+        const QStringList plan{QStringLiteral("plan"), QStringLiteral("--json")};
+        const QStringList log{QStringLiteral("log"), QStringLiteral("--json"),
+                              QStringLiteral("--all")};
+        QString planned;
+        QString logged;
+        for (const QString& lang : {QStringLiteral("C.UTF-8"), QStringLiteral("de_DE.UTF-8"),
+                                    QStringLiteral("es_ES.UTF-8")}) {
+            home.lang = lang;
+            QCOMPARE(home.run(plan), 0);
+            if (planned.isEmpty()) {
+                planned = home.out;
+                QVERIFY2(planned.contains(QStringLiteral("\"actionName\": \"Archive\"")),
+                         qPrintable(planned));
+            }
+            QCOMPARE(home.out, planned);
+        }
+        home.lang = QStringLiteral("de_DE.UTF-8");
+        QCOMPARE(home.run({QStringLiteral("clean"), QStringLiteral("--yes")}), 0);
+        for (const QString& lang : {QStringLiteral("C.UTF-8"), QStringLiteral("de_DE.UTF-8"),
+                                    QStringLiteral("es_ES.UTF-8")}) {
+            home.lang = lang;
+            QCOMPARE(home.run(log), 0);
+            if (logged.isEmpty()) {
+                logged = home.out;
+                QVERIFY2(logged.contains(QStringLiteral("report.txt")), qPrintable(logged));
+            }
+            QCOMPARE(home.out, logged);
+        }
+    }
+
     void desktopIsTheHomeFolder_nothingIsListed() {
         // xdg-user-dirs' way of saying "no desktop": the home folder must never be tidied.
         Home home("XDG_DESKTOP_DIR=\"$HOME/\"");
