@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <string.h>
 #include <sys/stat.h>
 
 namespace moravel {
@@ -45,8 +47,9 @@ DateTimeValue latestDate(const Clock& clock) {
 // own.
 class LogFileParser {
 public:
-    LogFileParser(global& state, logtext::DateReader& dates)
-        : m_state(state), m_dates(dates), m_spare(std::make_unique<logLine>()) {}
+    // Without `notes`, note lines are passed over as lines that are no records.
+    LogFileParser(global& state, logtext::DateReader& dates, bool notes = true)
+        : m_state(state), m_dates(dates), m_spare(std::make_unique<logLine>()), m_notes(notes) {}
 
     void line(QByteArrayView bytes, QByteArrayView lineEnd) {
         if (m_openLines.empty()) {
@@ -106,7 +109,7 @@ private:
 
     logtext::LineKind read(QByteArrayView bytes) {
         const logtext::LineKind kind =
-            logtext::readRecord(bytes, m_dates, *m_spare, &m_texts, &m_note);
+            logtext::readRecord(bytes, m_dates, *m_spare, &m_texts, m_notes ? &m_note : nullptr);
         if (kind == logtext::LineKind::Record) {
             m_state.logLines.push_back(std::move(m_spare));
             m_spare = std::make_unique<logLine>();
@@ -187,6 +190,7 @@ private:
     logtext::DateReader& m_dates;
     logtext::RecordTexts m_texts;
     std::unique_ptr<logLine> m_spare; // the record being read
+    bool m_notes;
     logtext::LogNote m_note;
     struct PendingReturn {
         logtext::LogNote note;
@@ -359,6 +363,92 @@ bool global::readLog(errorControl& error) {
         return fail(file.errorString());
     }
     return true;
+}
+
+bool global::readLogEnd(qint64 bytes) {
+    logLines.clear();
+    const QString path = logFilePath();
+    if (path.isEmpty()) {
+        return false;
+    }
+    QFile file(path);
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    // The reading starts at or before this, at a line that the reader would begin with empty
+    // hands had it read the file from its start.
+    const qint64 wanted = file.size() - std::max<qint64>(bytes, 1);
+    if (wanted <= 0) {
+        return false;
+    }
+    const qint64 from = std::max<qint64>(0, wanted - (longestLine + 2) - 64 * 1024);
+    if (!file.seek(from)) {
+        return false;
+    }
+    const QByteArray window = file.read(wanted - from);
+    if (window.size() != wanted - from) {
+        return false;
+    }
+    const char* data = window.constData();
+    const auto lineEndBefore = [data](qsizetype at) -> qsizetype {
+        const void* found = at > 0 ? ::memrchr(data, '\n', static_cast<std::size_t>(at)) : nullptr;
+        return found != nullptr ? static_cast<const char*>(found) - data : -1;
+    };
+    qsizetype end = lineEndBefore(window.size()); // the line end of the line looked at
+    if (end < 0) {
+        return false;
+    }
+    const qint64 latest = from + end + 1; // the latest place the reading may start at
+    qint64 start = -1;
+    // Whether the lines from the one looked at to `latest` hold no quote at all, and none is
+    // too long to be read. A quoted field that an earlier line opened would take them all in
+    // and be given up once it outgrew the longest line; none of them can open one.
+    bool quoteFree = true;
+    while (start < 0) {
+        const qsizetype lineStart = lineEndBefore(end) + 1;
+        if (lineStart == 0 && from > 0) {
+            return false; // the line may begin before the window
+        }
+        QByteArrayView line(data + lineStart, end - lineStart);
+        if (line.endsWith('\r')) {
+            line.chop(1);
+        }
+        const bool quote = line.contains('"');
+        if (quote && from + lineStart > 0 && line.size() <= longestLine &&
+            logtext::endsOpenQuote(line)) {
+            start = from + end + 1;
+            break;
+        }
+        quoteFree = quoteFree && !quote && line.size() <= longestLine;
+        if (quoteFree && (from + lineStart == 0 || latest - (from + lineStart) > longestLine)) {
+            start = latest;
+            break;
+        }
+        if (lineStart == 0) {
+            return false; // the file's start, and no line ends every quoted field
+        }
+        end = lineStart - 1;
+    }
+    if (!file.seek(start)) {
+        return false;
+    }
+    logtext::DateReader dates(LocaleDateTimeFormat::current(), referenceYear(m_clock),
+                              latestDate(m_clock));
+    {
+        LogFileParser parser(*this, dates, false);
+        LineReader reader(file, longestLine);
+        QByteArrayView line;
+        QByteArrayView lineEnd;
+        while (reader.next(line, lineEnd)) {
+            parser.line(line, lineEnd);
+        }
+        parser.finish();
+        if (!reader.failed() && !dates.tookOtherFormat()) {
+            return true;
+        }
+    }
+    logLines.clear();
+    return false;
 }
 
 bool global::openLog(errorControl& error) {
