@@ -125,8 +125,8 @@ protected:
         const bool capped = selection.capped;
         // Newest first before sorting, so records of one name stay newest first.
         std::stable_sort(selected.begin(), selected.end(), [&state](int a, int b) {
-            return compareIgnoringAsciiCase(state.logLines[static_cast<std::size_t>(a)]->itemName,
-                                            state.logLines[static_cast<std::size_t>(b)]->itemName) <
+            return compareIgnoringAsciiCase(state.logLines[static_cast<std::size_t>(a)].itemName,
+                                            state.logLines[static_cast<std::size_t>(b)].itemName) <
                    0;
         });
 
@@ -146,7 +146,7 @@ protected:
             piece += u'[';
             bool first = true;
             for (const int i : selected) {
-                const logLine& record = *state.logLines[static_cast<std::size_t>(i)];
+                const logLine& record = state.logLines[static_cast<std::size_t>(i)];
                 piece += first ? QStringView(u"\n    {\n") : QStringView(u",\n    {\n");
                 first = false;
                 const auto key = [&piece](QStringView name) {
@@ -203,7 +203,7 @@ protected:
                 return *found;
             };
             const auto rowOf = [&](int i) {
-                const logLine& record = *state.logLines[static_cast<std::size_t>(i)];
+                const logLine& record = state.logLines[static_cast<std::size_t>(i)];
                 return QStringList{record.itemName, actionName(record.performedAction),
                                    dateText(record.cleanedAt), record.destinationFolder};
             };

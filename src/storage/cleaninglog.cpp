@@ -49,7 +49,7 @@ class LogFileParser {
 public:
     // Without `notes`, note lines are passed over as lines that are no records.
     LogFileParser(global& state, logtext::DateReader& dates, bool notes = true)
-        : m_state(state), m_dates(dates), m_spare(std::make_unique<logLine>()), m_notes(notes) {}
+        : m_state(state), m_dates(dates), m_notes(notes) {}
 
     void line(QByteArrayView bytes, QByteArrayView lineEnd) {
         if (m_openLines.empty()) {
@@ -109,10 +109,9 @@ private:
 
     logtext::LineKind read(QByteArrayView bytes) {
         const logtext::LineKind kind =
-            logtext::readRecord(bytes, m_dates, *m_spare, &m_texts, m_notes ? &m_note : nullptr);
+            logtext::readRecord(bytes, m_dates, m_spare, &m_texts, m_notes ? &m_note : nullptr);
         if (kind == logtext::LineKind::Record) {
-            m_state.logLines.push_back(std::move(m_spare));
-            m_spare = std::make_unique<logLine>();
+            m_state.logLines.push_back(std::exchange(m_spare, logLine()));
         } else if (kind == logtext::LineKind::Note) {
             note();
         }
@@ -123,7 +122,7 @@ private:
         if (m_note.kind == logtext::LogNote::Kind::Renamed) {
             // It follows its record at once.
             if (!m_state.logLines.empty()) {
-                logLine& last = *m_state.logLines.back();
+                logLine& last = m_state.logLines.back();
                 if (last.operationNumber == m_note.run && last.itemNameBytes() == m_note.name) {
                     last.setOriginalName(m_note.second);
                 }
@@ -152,7 +151,7 @@ private:
         }
         QHash<QByteArray, std::vector<std::size_t>> records;
         for (std::size_t i = 0; i < m_state.logLines.size(); ++i) {
-            const logLine& record = *m_state.logLines[i];
+            const logLine& record = m_state.logLines[i];
             if (runs.contains(record.operationNumber)) {
                 records[keyOf(record.operationNumber, record.performedAction,
                               record.itemNameBytes(), record.destinationFolder.toUtf8())]
@@ -166,7 +165,7 @@ private:
                 continue;
             }
             for (const std::size_t i : *found) {
-                logLine& record = *m_state.logLines[i];
+                logLine& record = m_state.logLines[i];
                 if (i < pending.before && !record.returned) {
                     record.returned = true;
                     break;
@@ -189,7 +188,7 @@ private:
     global& m_state;
     logtext::DateReader& m_dates;
     logtext::RecordTexts m_texts;
-    std::unique_ptr<logLine> m_spare; // the record being read
+    logLine m_spare; // the record being read
     bool m_notes;
     logtext::LogNote m_note;
     struct PendingReturn {
@@ -209,10 +208,10 @@ QString global::logFilePath() const {
 }
 
 logLine& global::newLogLine() {
-    logLines.push_back(std::make_unique<logLine>());
+    logLines.emplace_back();
     // A record made in this session, to be written with the next one or by writeLog.
     m_unwritten.push_back(logLines.size() - 1);
-    return *logLines.back();
+    return logLines.back();
 }
 
 bool global::logAction(const QByteArray& itemName, const QString& destinationFolder,
@@ -255,7 +254,7 @@ bool global::writeRecords() {
     logtext::LineWriter& writer = *m_lineWriter;
     std::size_t done = 0;
     for (; done < m_unwritten.size(); ++done) {
-        const logLine& record = *logLines[m_unwritten[done]];
+        const logLine& record = logLines[m_unwritten[done]];
         if (record.performedAction == actions::Leave) {
             continue; // never written: nothing was cleaned
         }
@@ -278,7 +277,7 @@ bool global::writeRecords() {
     for (; notes < m_unwrittenReturns.size(); ++notes) {
         const PendingReturn& pending = m_unwrittenReturns[notes];
         writer.clear();
-        writer.appendReturned(*logLines[pending.index], pending.at);
+        writer.appendReturned(logLines[pending.index], pending.at);
         if (!m_log->append(writer.written())) {
             m_logWriteFailure = logtexts::logCannotBeWritten(logFilePath(), m_log->lastError());
             break;
@@ -293,7 +292,7 @@ bool global::logReturned(std::size_t index, DateTimeValue at) {
     if (index >= logLines.size()) {
         return false;
     }
-    logLines[index]->returned = true;
+    logLines[index].returned = true;
     m_unwrittenReturns.push_back({index, at});
     return writeRecords();
 }
@@ -301,7 +300,7 @@ bool global::logReturned(std::size_t index, DateTimeValue at) {
 int global::findUnreturnedRecord(std::int32_t run, ActionKind action, const QByteArray& itemName,
                                  const QString& destinationFolder) const {
     for (std::size_t i = 0; i < logLines.size(); ++i) {
-        const logLine& record = *logLines[i];
+        const logLine& record = logLines[i];
         if (!record.returned && record.operationNumber == run && record.performedAction == action &&
             record.destinationFolder == destinationFolder && record.itemNameBytes() == itemName) {
             return static_cast<int>(i);
@@ -338,9 +337,6 @@ bool global::readLog(errorControl& error) {
     logtext::DateReader dates(LocaleDateTimeFormat::current(), referenceYear(m_clock),
                               latestDate(m_clock));
     LogFileParser parser(*this, dates);
-    // A record takes some 60 to 150 bytes: room for all of them at once spares the list its
-    // reallocations.
-    logLines.reserve(logLines.size() + static_cast<std::size_t>(file.size() / 64));
     LineReader reader(file, longestLine);
     QByteArrayView line;
     QByteArrayView lineEnd;
@@ -354,11 +350,6 @@ bool global::readLog(errorControl& error) {
         parser.line(line, lineEnd);
     }
     parser.finish();
-    // Room kept for records that did not come (a log of longer lines than guessed, or lines
-    // that are no records) is given back: a log may hold millions.
-    if (logLines.capacity() > logLines.size() + logLines.size() / 8 + 64) {
-        logLines.shrink_to_fit();
-    }
     if (reader.failed()) {
         return fail(file.errorString());
     }
@@ -496,8 +487,8 @@ std::vector<const logLine*> global::unwrittenRecords() const {
     std::vector<const logLine*> records;
     records.reserve(m_unwritten.size());
     for (const std::size_t index : m_unwritten) {
-        if (logLines[index]->performedAction != actions::Leave) {
-            records.push_back(logLines[index].get());
+        if (logLines[index].performedAction != actions::Leave) {
+            records.push_back(&logLines[index]);
         }
     }
     return records;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -70,7 +71,9 @@ public:
     std::int32_t mesesEnLog = 0;
     bool iniciarConWindows = false;
     std::int32_t nroOperacion = 0;
-    std::vector<std::unique_ptr<logLine>> logLines;
+    // Held by value, in blocks of several: a log may hold millions, and a record of its own
+    // costs an allocation and a pointer besides. Records stay where they are as others come.
+    std::deque<logLine> logLines;
     DateTimeValue nextReminder = 0;
     bool startAborted = false;
     bool includeFolders = false;

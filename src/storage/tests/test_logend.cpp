@@ -44,7 +44,7 @@ QString describe(const logLine& record) {
 QStringList describeAll(const global& state) {
     QStringList result;
     for (const auto& record : state.logLines) {
-        result << describe(*record);
+        result << describe(record);
     }
     return result;
 }
