@@ -397,6 +397,11 @@ int main(int argc, char** argv) {
               all.peakMB / fileMB, 2.0, "");
         judge(json ? "log --all --json time / log newest 50" : "log --all time / log newest 50",
               all.seconds / newestSpread.seconds, 2.0, "");
+        // For scale: the newest 50 read only the log's end, a small part of the file.
+        std::printf("%-58s %9.2f\n",
+                    json ? "log --all --json time / reading the lines"
+                         : "log --all time / reading the lines",
+                    all.seconds / linesSpread);
     }
     return g_failures == 0 ? 0 : 1;
 }

@@ -108,12 +108,15 @@ private:
     }
 
     logtext::LineKind read(QByteArrayView bytes) {
+        // Read in place: a record that comes is not moved again.
+        logLine& slot = m_state.logLines.emplace_back();
         const logtext::LineKind kind =
-            logtext::readRecord(bytes, m_dates, m_spare, &m_texts, m_notes ? &m_note : nullptr);
-        if (kind == logtext::LineKind::Record) {
-            m_state.logLines.push_back(std::exchange(m_spare, logLine()));
-        } else if (kind == logtext::LineKind::Note) {
-            note();
+            logtext::readRecord(bytes, m_dates, slot, &m_texts, m_notes ? &m_note : nullptr);
+        if (kind != logtext::LineKind::Record) {
+            m_state.logLines.pop_back();
+            if (kind == logtext::LineKind::Note) {
+                note();
+            }
         }
         return kind;
     }
@@ -188,7 +191,6 @@ private:
     global& m_state;
     logtext::DateReader& m_dates;
     logtext::RecordTexts m_texts;
-    logLine m_spare; // the record being read
     bool m_notes;
     logtext::LogNote m_note;
     struct PendingReturn {
