@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <malloc.h>
@@ -146,36 +147,143 @@ struct ChildRun {
     qint64 outputBytes = 0;
 };
 
+// Starts moravel-cli for the benchmark. A child forked from this process once it has made two
+// logs of 100 MB would start with those pages and report them as its own peak (the kernel keeps
+// the peak across exec), so a small process forked at the start does the forking.
+class Launcher {
+public:
+    struct Result {
+        int status = 0;
+        long maxRssKb = 0;
+    };
+
+    Launcher() {
+        int requests[2];
+        int results[2];
+        if (pipe(requests) != 0 || pipe(results) != 0) {
+            qFatal("no pipe");
+        }
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(requests[1]);
+            close(results[0]);
+            serve(requests[0], results[1]);
+            _exit(0);
+        }
+        close(requests[0]);
+        close(results[1]);
+        m_requests = requests[1];
+        m_results = results[0];
+    }
+    ~Launcher() {
+        close(m_requests);
+        close(m_results);
+        waitpid(m_pid, nullptr, 0);
+    }
+
+    // `words` are HOME, the output file and the arguments.
+    Result run(const std::vector<std::string>& words) {
+        std::string request;
+        for (const std::string& word : words) {
+            request += word;
+            request += '\0';
+        }
+        const auto size = static_cast<std::uint32_t>(request.size());
+        writeAll(m_requests, &size, sizeof size);
+        writeAll(m_requests, request.data(), request.size());
+        Result result;
+        readAll(m_results, &result, sizeof result);
+        return result;
+    }
+
+private:
+    static void writeAll(int fd, const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const char*>(data);
+        while (size > 0) {
+            const ssize_t n = write(fd, bytes, size);
+            if (n <= 0) {
+                _exit(125);
+            }
+            bytes += n;
+            size -= static_cast<std::size_t>(n);
+        }
+    }
+    static bool readAll(int fd, void* data, std::size_t size) {
+        auto* bytes = static_cast<char*>(data);
+        while (size > 0) {
+            const ssize_t n = read(fd, bytes, size);
+            if (n <= 0) {
+                return false;
+            }
+            bytes += n;
+            size -= static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    static void serve(int requests, int results) {
+        for (;;) {
+            std::uint32_t size = 0;
+            if (!readAll(requests, &size, sizeof size)) {
+                return;
+            }
+            std::string request(size, '\0');
+            if (!readAll(requests, request.data(), size)) {
+                return;
+            }
+            std::vector<std::string> words;
+            for (std::size_t at = 0; at < request.size();) {
+                const std::size_t end = request.find('\0', at);
+                words.push_back(request.substr(at, end - at));
+                at = end + 1;
+            }
+            const pid_t pid = fork();
+            if (pid == 0) {
+                const std::string& home = words[0];
+                setenv("HOME", home.c_str(), 1);
+                setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+                setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+                setenv("LC_ALL", "C", 1);
+                if (!freopen(words[1].c_str(), "w", stdout) || !freopen("/dev/null", "w", stderr)) {
+                    _exit(126);
+                }
+                std::vector<char*> argv;
+                argv.push_back(const_cast<char*>(MORAVEL_CLI_PATH));
+                for (std::size_t i = 2; i < words.size(); ++i) {
+                    argv.push_back(words[i].data());
+                }
+                argv.push_back(nullptr);
+                execv(MORAVEL_CLI_PATH, argv.data());
+                _exit(127);
+            }
+            Result result;
+            rusage usage{};
+            wait4(pid, &result.status, 0, &usage);
+            result.maxRssKb = usage.ru_maxrss;
+            writeAll(results, &result, sizeof result);
+        }
+    }
+
+    pid_t m_pid = -1;
+    int m_requests = -1;
+    int m_results = -1;
+};
+
+Launcher* g_launcher = nullptr;
+
 // Runs moravel-cli with `arguments` in `log`'s HOME, its output to a file.
 ChildRun runCli(const BigLog& log, const std::vector<std::string>& arguments) {
     const std::string home = log.home.path().toStdString();
     const std::string outPath = home + "/out.txt";
+    std::vector<std::string> words = {home, outPath};
+    words.insert(words.end(), arguments.begin(), arguments.end());
     const double start = now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-        setenv("LC_ALL", "C", 1);
-        if (!freopen(outPath.c_str(), "w", stdout) || !freopen("/dev/null", "w", stderr)) {
-            _exit(126);
-        }
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(MORAVEL_CLI_PATH));
-        for (const std::string& a : arguments) {
-            argv.push_back(const_cast<char*>(a.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(MORAVEL_CLI_PATH, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    const Launcher::Result result = g_launcher->run(words);
     ChildRun run;
     run.seconds = now() - start;
-    run.peakMB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    run.peakMB = static_cast<double>(result.maxRssKb) / 1024.0;
     run.outputBytes = QFileInfo(QString::fromStdString(outPath)).size();
+    const int status = result.status;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::printf("moravel-cli failed (status %d)\n", status);
         ++g_failures;
@@ -223,10 +331,10 @@ double bytesPerRecord(const BigLog& log) {
     double texts = 0;
     std::set<const QChar*> folders;
     for (const auto& record : state->logLines) {
-        texts += 2.0 * static_cast<double>(record->itemName.size()) +
-                 static_cast<double>(record->itemNameRaw().size());
-        if (folders.insert(record->destinationFolder.constData()).second) {
-            texts += 2.0 * static_cast<double>(record->destinationFolder.size());
+        texts += 2.0 * static_cast<double>(record.itemName.size()) +
+                 static_cast<double>(record.itemNameRaw().size());
+        if (folders.insert(record.destinationFolder.constData()).second) {
+            texts += 2.0 * static_cast<double>(record.destinationFolder.size());
         }
     }
     const auto count = static_cast<double>(state->logLines.size());
@@ -236,6 +344,8 @@ double bytesPerRecord(const BigLog& log) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Launcher launcher;
+    g_launcher = &launcher;
     int records = 1000000;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--records") == 0) {
@@ -287,6 +397,11 @@ int main(int argc, char** argv) {
               all.peakMB / fileMB, 2.0, "");
         judge(json ? "log --all --json time / log newest 50" : "log --all time / log newest 50",
               all.seconds / newestSpread.seconds, 2.0, "");
+        // For scale: the newest 50 read only the log's end, a small part of the file.
+        std::printf("%-58s %9.2f\n",
+                    json ? "log --all --json time / reading the lines"
+                         : "log --all time / reading the lines",
+                    all.seconds / linesSpread);
     }
     return g_failures == 0 ? 0 : 1;
 }

@@ -214,8 +214,7 @@ void BM_AppendLog(benchmark::State& state) {
         errorControl error;
         read.readLog(error);
         for (const auto& line : read.logLines) {
-            records.push_back(
-                {line->itemNameBytes(), line->destinationFolder, line->performedAction});
+            records.push_back({line.itemNameBytes(), line.destinationFolder, line.performedAction});
         }
     }
     double ours = 0;

@@ -81,27 +81,52 @@ protected:
             day = shortDateText(value);
         }
         global state(env.locations, env.clock);
+        const bool json = parser.isSet(jsonOption);
+        const bool all = parser.isSet(allOption);
+        state.setLogReadOnLoad(false);
         if (!loadState(state, env)) {
-            return exitstatus::Failure;
-        }
-        // An empty table would say that nothing was ever cleaned; the reason is on standard
-        // error already.
-        if (!state.logReadFailure().isEmpty()) {
             return exitstatus::Failure;
         }
         RecordSelection selection;
         errorControl error;
-        if (!selectRecords(state, parser.value(maskOption), day, parser.isSet(allOption), selection,
-                           error)) {
+        const auto select = [&] {
+            if (selectRecords(state, parser.value(maskOption), day, all, selection, error)) {
+                return true;
+            }
             env.err << shownMessage(error.message) << u'\n';
-            return exitstatus::Failure;
+            return false;
+        };
+        // The newest records of the table lie at the log's end: a log of years need not be read
+        // whole for them. The end read grows until the selection is cut off by the limit (the
+        // records it lists, and that older ones remain, are then those of the whole log); when
+        // the end cannot be read apart, the whole log is. The indexes --json prints count from
+        // the log's start, so it reads the whole log.
+        bool done = false;
+        if (!all && !json) {
+            for (qint64 bytes = 64 * 1024; !done && state.readLogEnd(bytes); bytes *= 8) {
+                if (!select()) {
+                    return exitstatus::Failure;
+                }
+                done = selection.capped;
+            }
+        }
+        if (!done) {
+            state.loadLog(env.prompts);
+            // An empty table would say that nothing was ever cleaned; the reason is on standard
+            // error already.
+            if (!state.logReadFailure().isEmpty()) {
+                return exitstatus::Failure;
+            }
+            if (!select()) {
+                return exitstatus::Failure;
+            }
         }
         std::vector<int> selected = std::move(selection.records);
         const bool capped = selection.capped;
         // Newest first before sorting, so records of one name stay newest first.
         std::stable_sort(selected.begin(), selected.end(), [&state](int a, int b) {
-            return compareIgnoringAsciiCase(state.logLines[static_cast<std::size_t>(a)]->itemName,
-                                            state.logLines[static_cast<std::size_t>(b)]->itemName) <
+            return compareIgnoringAsciiCase(state.logLines[static_cast<std::size_t>(a)].itemName,
+                                            state.logLines[static_cast<std::size_t>(b)].itemName) <
                    0;
         });
 
@@ -116,13 +141,12 @@ protected:
                 piece.clear();
             }
         };
-        const bool json = parser.isSet(jsonOption);
         if (json) {
             // As QJsonDocument writes an array of objects, their keys in order, one by one.
             piece += u'[';
             bool first = true;
             for (const int i : selected) {
-                const logLine& record = *state.logLines[static_cast<std::size_t>(i)];
+                const logLine& record = state.logLines[static_cast<std::size_t>(i)];
                 piece += first ? QStringView(u"\n    {\n") : QStringView(u",\n    {\n");
                 first = false;
                 const auto key = [&piece](QStringView name) {
@@ -179,7 +203,7 @@ protected:
                 return *found;
             };
             const auto rowOf = [&](int i) {
-                const logLine& record = *state.logLines[static_cast<std::size_t>(i)];
+                const logLine& record = state.logLines[static_cast<std::size_t>(i)];
                 return QStringList{record.itemName, actionName(record.performedAction),
                                    dateText(record.cleanedAt), record.destinationFolder};
             };

@@ -85,7 +85,7 @@ protected:
         restoreCommand command(state, prompts, progress, shell, guard);
         const RestoreResult result = command.restore(rows);
         for (const RestoredItem& item : result.restored) {
-            const QString& name = state.logLines[static_cast<std::size_t>(item.logIndex)]->itemName;
+            const QString& name = state.logLines[static_cast<std::size_t>(item.logIndex)].itemName;
             env.out << clitexts::restored(name, item.desktopName) << u'\n';
         }
         env.out.flush();

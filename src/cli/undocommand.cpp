@@ -84,7 +84,7 @@ protected:
         undoCommand command(state, prompts, progress, shell, guard);
         const UndoResult result = command.undo(run);
         for (const UndoneItem& item : result.returned) {
-            const QString& name = state.logLines[static_cast<std::size_t>(item.logIndex)]->itemName;
+            const QString& name = state.logLines[static_cast<std::size_t>(item.logIndex)].itemName;
             env.out << clitexts::returned(name, item.desktopName) << u'\n';
         }
         const QString outcome = undoOutcomeText(result);

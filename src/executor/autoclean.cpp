@@ -47,10 +47,10 @@ AutoLeftItems selectForAutomaticRun(taskManager& plan, const Clock& clock) {
 
 void countRunRecords(const global& state, std::int32_t run, AutoCleanOutcome& outcome) {
     for (const auto& record : state.logLines) {
-        if (record->operationNumber != run) {
+        if (record.operationNumber != run) {
             continue;
         }
-        switch (record->performedAction) {
+        switch (record.performedAction) {
         case actions::Archive:
             ++outcome.archived;
             break;

@@ -58,7 +58,7 @@ QByteArray entryWithIdentity(const QByteArray& folder, std::uint64_t device, std
 bool isRecorded(const global& state, const JournalStep& step, const QByteArray& name,
                 const QString& destination) {
     for (auto it = state.logLines.rbegin(); it != state.logLines.rend(); ++it) {
-        const logLine& record = **it;
+        const logLine& record = *it;
         if (record.operationNumber == step.run && record.performedAction == step.action &&
             record.destinationFolder == destination && record.itemNameBytes() == name) {
             return true;

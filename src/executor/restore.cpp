@@ -72,7 +72,7 @@ int restorableRowsFrom(const QList<RestoreRow>& rows, int from, const global& st
         const RestoreRow& row = rows[i];
         if (row.selected && row.logIndex >= 0 &&
             row.logIndex < static_cast<int>(state.logLines.size()) &&
-            canRestore(*state.logLines[static_cast<std::size_t>(row.logIndex)])) {
+            canRestore(state.logLines[static_cast<std::size_t>(row.logIndex)])) {
             ++count;
         }
     }
@@ -149,7 +149,7 @@ RestoreResult restoreToDesktop(const QList<RestoreRow>& rows, const global& stat
             row.logIndex >= static_cast<int>(state.logLines.size())) {
             continue;
         }
-        const logLine& record = *state.logLines[static_cast<std::size_t>(row.logIndex)];
+        const logLine& record = state.logLines[static_cast<std::size_t>(row.logIndex)];
         if (!canRestore(record)) {
             continue; // deleted: there is nothing to come back
         }
@@ -213,7 +213,7 @@ QString restoreSummary(const RestoreResult& result, const global& state, int max
             const bool known =
                 item.logIndex >= 0 && item.logIndex < static_cast<int>(state.logLines.size());
             const QString name =
-                known ? state.logLines[static_cast<std::size_t>(item.logIndex)]->itemName
+                known ? state.logLines[static_cast<std::size_t>(item.logIndex)].itemName
                       : item.desktopName;
             lines << texts::restoredLine(name, item.desktopName);
         }

@@ -123,7 +123,7 @@ UndoPlan planUndo(const global& state, std::int32_t run) {
     UndoPlan plan;
     plan.run = run;
     for (std::size_t i = 0; i < state.logLines.size(); ++i) {
-        const logLine& record = *state.logLines[i];
+        const logLine& record = state.logLines[i];
         if (record.operationNumber != run) {
             continue;
         }
@@ -140,8 +140,8 @@ std::int32_t newestUndoableRun(const global& state) {
     std::int32_t newest = 0;
     bool found = false;
     for (const auto& record : state.logLines) {
-        if (canUndo(*record) && (!found || record->operationNumber > newest)) {
-            newest = record->operationNumber;
+        if (canUndo(record) && (!found || record.operationNumber > newest)) {
+            newest = record.operationNumber;
             found = true;
         }
     }
@@ -210,7 +210,7 @@ UndoResult undoRun(global& state, std::int32_t run, Prompts& prompts, Progress& 
             }
         }
         const auto index = static_cast<std::size_t>(plan.records[static_cast<std::size_t>(j)]);
-        const logLine& record = *state.logLines[index];
+        const logLine& record = state.logLines[index];
         const QByteArray name = record.itemNameBytes();
         const bool recycled = record.performedAction == actions::Recycle;
         // A log written by Moravel names an item without any folder part; anything else comes

@@ -234,8 +234,8 @@ void taskManager::collectDestinations(const global& state) {
         }
     }
     for (const auto& record : state.logLines) {
-        if (record->performedAction == actions::MoveToFolder) {
-            addDestination(record->destinationFolder);
+        if (record.performedAction == actions::MoveToFolder) {
+            addDestination(record.destinationFolder);
         }
     }
     for (const auto& item : tasks) {

@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <string.h>
 #include <sys/stat.h>
 
 namespace moravel {
@@ -45,8 +47,9 @@ DateTimeValue latestDate(const Clock& clock) {
 // own.
 class LogFileParser {
 public:
-    LogFileParser(global& state, logtext::DateReader& dates)
-        : m_state(state), m_dates(dates), m_spare(std::make_unique<logLine>()) {}
+    // Without `notes`, note lines are passed over as lines that are no records.
+    LogFileParser(global& state, logtext::DateReader& dates, bool notes = true)
+        : m_state(state), m_dates(dates), m_notes(notes) {}
 
     void line(QByteArrayView bytes, QByteArrayView lineEnd) {
         if (m_openLines.empty()) {
@@ -105,13 +108,15 @@ private:
     }
 
     logtext::LineKind read(QByteArrayView bytes) {
+        // Read in place: a record that comes is not moved again.
+        logLine& slot = m_state.logLines.emplace_back();
         const logtext::LineKind kind =
-            logtext::readRecord(bytes, m_dates, *m_spare, &m_texts, &m_note);
-        if (kind == logtext::LineKind::Record) {
-            m_state.logLines.push_back(std::move(m_spare));
-            m_spare = std::make_unique<logLine>();
-        } else if (kind == logtext::LineKind::Note) {
-            note();
+            logtext::readRecord(bytes, m_dates, slot, &m_texts, m_notes ? &m_note : nullptr);
+        if (kind != logtext::LineKind::Record) {
+            m_state.logLines.pop_back();
+            if (kind == logtext::LineKind::Note) {
+                note();
+            }
         }
         return kind;
     }
@@ -120,7 +125,7 @@ private:
         if (m_note.kind == logtext::LogNote::Kind::Renamed) {
             // It follows its record at once.
             if (!m_state.logLines.empty()) {
-                logLine& last = *m_state.logLines.back();
+                logLine& last = m_state.logLines.back();
                 if (last.operationNumber == m_note.run && last.itemNameBytes() == m_note.name) {
                     last.setOriginalName(m_note.second);
                 }
@@ -149,7 +154,7 @@ private:
         }
         QHash<QByteArray, std::vector<std::size_t>> records;
         for (std::size_t i = 0; i < m_state.logLines.size(); ++i) {
-            const logLine& record = *m_state.logLines[i];
+            const logLine& record = m_state.logLines[i];
             if (runs.contains(record.operationNumber)) {
                 records[keyOf(record.operationNumber, record.performedAction,
                               record.itemNameBytes(), record.destinationFolder.toUtf8())]
@@ -163,7 +168,7 @@ private:
                 continue;
             }
             for (const std::size_t i : *found) {
-                logLine& record = *m_state.logLines[i];
+                logLine& record = m_state.logLines[i];
                 if (i < pending.before && !record.returned) {
                     record.returned = true;
                     break;
@@ -186,7 +191,7 @@ private:
     global& m_state;
     logtext::DateReader& m_dates;
     logtext::RecordTexts m_texts;
-    std::unique_ptr<logLine> m_spare; // the record being read
+    bool m_notes;
     logtext::LogNote m_note;
     struct PendingReturn {
         logtext::LogNote note;
@@ -205,10 +210,10 @@ QString global::logFilePath() const {
 }
 
 logLine& global::newLogLine() {
-    logLines.push_back(std::make_unique<logLine>());
+    logLines.emplace_back();
     // A record made in this session, to be written with the next one or by writeLog.
     m_unwritten.push_back(logLines.size() - 1);
-    return *logLines.back();
+    return logLines.back();
 }
 
 bool global::logAction(const QByteArray& itemName, const QString& destinationFolder,
@@ -251,7 +256,7 @@ bool global::writeRecords() {
     logtext::LineWriter& writer = *m_lineWriter;
     std::size_t done = 0;
     for (; done < m_unwritten.size(); ++done) {
-        const logLine& record = *logLines[m_unwritten[done]];
+        const logLine& record = logLines[m_unwritten[done]];
         if (record.performedAction == actions::Leave) {
             continue; // never written: nothing was cleaned
         }
@@ -274,7 +279,7 @@ bool global::writeRecords() {
     for (; notes < m_unwrittenReturns.size(); ++notes) {
         const PendingReturn& pending = m_unwrittenReturns[notes];
         writer.clear();
-        writer.appendReturned(*logLines[pending.index], pending.at);
+        writer.appendReturned(logLines[pending.index], pending.at);
         if (!m_log->append(writer.written())) {
             m_logWriteFailure = logtexts::logCannotBeWritten(logFilePath(), m_log->lastError());
             break;
@@ -289,7 +294,7 @@ bool global::logReturned(std::size_t index, DateTimeValue at) {
     if (index >= logLines.size()) {
         return false;
     }
-    logLines[index]->returned = true;
+    logLines[index].returned = true;
     m_unwrittenReturns.push_back({index, at});
     return writeRecords();
 }
@@ -297,7 +302,7 @@ bool global::logReturned(std::size_t index, DateTimeValue at) {
 int global::findUnreturnedRecord(std::int32_t run, ActionKind action, const QByteArray& itemName,
                                  const QString& destinationFolder) const {
     for (std::size_t i = 0; i < logLines.size(); ++i) {
-        const logLine& record = *logLines[i];
+        const logLine& record = logLines[i];
         if (!record.returned && record.operationNumber == run && record.performedAction == action &&
             record.destinationFolder == destinationFolder && record.itemNameBytes() == itemName) {
             return static_cast<int>(i);
@@ -334,9 +339,6 @@ bool global::readLog(errorControl& error) {
     logtext::DateReader dates(LocaleDateTimeFormat::current(), referenceYear(m_clock),
                               latestDate(m_clock));
     LogFileParser parser(*this, dates);
-    // A record takes some 60 to 150 bytes: room for all of them at once spares the list its
-    // reallocations.
-    logLines.reserve(logLines.size() + static_cast<std::size_t>(file.size() / 64));
     LineReader reader(file, longestLine);
     QByteArrayView line;
     QByteArrayView lineEnd;
@@ -350,15 +352,96 @@ bool global::readLog(errorControl& error) {
         parser.line(line, lineEnd);
     }
     parser.finish();
-    // Room kept for records that did not come (a log of longer lines than guessed, or lines
-    // that are no records) is given back: a log may hold millions.
-    if (logLines.capacity() > logLines.size() + logLines.size() / 8 + 64) {
-        logLines.shrink_to_fit();
-    }
     if (reader.failed()) {
         return fail(file.errorString());
     }
     return true;
+}
+
+bool global::readLogEnd(qint64 bytes) {
+    logLines.clear();
+    const QString path = logFilePath();
+    if (path.isEmpty()) {
+        return false;
+    }
+    QFile file(path);
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    // The reading starts at or before this, at a line that the reader would begin with empty
+    // hands had it read the file from its start.
+    const qint64 wanted = file.size() - std::max<qint64>(bytes, 1);
+    if (wanted <= 0) {
+        return false;
+    }
+    const qint64 from = std::max<qint64>(0, wanted - (longestLine + 2) - 64 * 1024);
+    if (!file.seek(from)) {
+        return false;
+    }
+    const QByteArray window = file.read(wanted - from);
+    if (window.size() != wanted - from) {
+        return false;
+    }
+    const char* data = window.constData();
+    const auto lineEndBefore = [data](qsizetype at) -> qsizetype {
+        const void* found = at > 0 ? ::memrchr(data, '\n', static_cast<std::size_t>(at)) : nullptr;
+        return found != nullptr ? static_cast<const char*>(found) - data : -1;
+    };
+    qsizetype end = lineEndBefore(window.size()); // the line end of the line looked at
+    if (end < 0) {
+        return false;
+    }
+    const qint64 latest = from + end + 1; // the latest place the reading may start at
+    qint64 start = -1;
+    // Whether the lines from the one looked at to `latest` hold no quote at all, and none is
+    // too long to be read. A quoted field that an earlier line opened would take them all in
+    // and be given up once it outgrew the longest line; none of them can open one.
+    bool quoteFree = true;
+    while (start < 0) {
+        const qsizetype lineStart = lineEndBefore(end) + 1;
+        if (lineStart == 0 && from > 0) {
+            return false; // the line may begin before the window
+        }
+        QByteArrayView line(data + lineStart, end - lineStart);
+        if (line.endsWith('\r')) {
+            line.chop(1);
+        }
+        const bool quote = line.contains('"');
+        if (quote && from + lineStart > 0 && line.size() <= longestLine &&
+            logtext::endsOpenQuote(line)) {
+            start = from + end + 1;
+            break;
+        }
+        quoteFree = quoteFree && !quote && line.size() <= longestLine;
+        if (quoteFree && (from + lineStart == 0 || latest - (from + lineStart) > longestLine)) {
+            start = latest;
+            break;
+        }
+        if (lineStart == 0) {
+            return false; // the file's start, and no line ends every quoted field
+        }
+        end = lineStart - 1;
+    }
+    if (!file.seek(start)) {
+        return false;
+    }
+    logtext::DateReader dates(LocaleDateTimeFormat::current(), referenceYear(m_clock),
+                              latestDate(m_clock));
+    {
+        LogFileParser parser(*this, dates, false);
+        LineReader reader(file, longestLine);
+        QByteArrayView line;
+        QByteArrayView lineEnd;
+        while (reader.next(line, lineEnd)) {
+            parser.line(line, lineEnd);
+        }
+        parser.finish();
+        if (!reader.failed() && !dates.tookOtherFormat()) {
+            return true;
+        }
+    }
+    logLines.clear();
+    return false;
 }
 
 bool global::openLog(errorControl& error) {
@@ -406,8 +489,8 @@ std::vector<const logLine*> global::unwrittenRecords() const {
     std::vector<const logLine*> records;
     records.reserve(m_unwritten.size());
     for (const std::size_t index : m_unwritten) {
-        if (logLines[index]->performedAction != actions::Leave) {
-            records.push_back(logLines[index].get());
+        if (logLines[index].performedAction != actions::Leave) {
+            records.push_back(&logLines[index]);
         }
     }
     return records;

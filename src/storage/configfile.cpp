@@ -929,9 +929,8 @@ ConfigLoad global::loadConfiguration(errorControl& error, Prompts& prompts) {
         newRule().action = actions::Archive;
     }
 
-    errorControl logError;
-    if (!readLog(logError)) {
-        prompts.showMessage(configtexts::logReadError() + logError.message);
+    if (m_logReadOnLoad) {
+        loadLog(prompts);
     }
     if (opcionRecordatorio != reminder::Never) {
         nextReminder = nextReminderDate();
@@ -943,6 +942,13 @@ ConfigLoad global::loadConfiguration(errorControl& error, Prompts& prompts) {
     baseline->image = imageOf(*this, baseline.get());
     m_configBaseline = std::move(baseline);
     return ConfigLoad::Read;
+}
+
+void global::loadLog(Prompts& prompts) {
+    errorControl logError;
+    if (!readLog(logError)) {
+        prompts.showMessage(configtexts::logReadError() + logError.message);
+    }
 }
 
 bool global::mergeChangedConfiguration(const QString& path, errorControl& error) {

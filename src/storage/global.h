@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -97,7 +98,9 @@ public:
     std::int32_t mesesEnLog = 0;
     bool iniciarConWindows = false;
     std::int32_t nroOperacion = 0;
-    std::vector<std::unique_ptr<logLine>> logLines;
+    // Held by value, in blocks of several: a log may hold millions, and a record of its own
+    // costs an allocation and a pointer besides. Records stay where they are as others come.
+    std::deque<logLine> logLines;
     DateTimeValue nextReminder = 0;
     bool startAborted = false;
     bool includeFolders = false;
@@ -120,6 +123,11 @@ public:
     // Configuration file "cfg.mvk" in the data folder: read, failed (message in `error`) or no
     // file yet. `prompts` shows a log read failure and the migration's copy errors.
     ConfigLoad loadConfiguration(errorControl& error, Prompts& prompts);
+    // Whether loadConfiguration reads the log as well (it does unless told otherwise). A
+    // command that lists only the newest records turns it off and reads the log itself.
+    void setLogReadOnLoad(bool read) { m_logReadOnLoad = read; }
+    // Reads the log as loadConfiguration does: a failure to read it is shown in `prompts`.
+    void loadLog(Prompts& prompts);
     // Writes the state to the file. When the file changed on disk since this state last read
     // or wrote it (a hand edit, another Moravel), it is read again first and what changed here
     // goes on top of it: settings changed here win, the others take the file's values; rules and
@@ -154,6 +162,14 @@ public:
                              const QString& destinationFolder) const;
     // Reads the file into `logLines` (appending). Lines that are no records are passed over.
     bool readLog(errorControl& error);
+    // Reads into `logLines` (replacing what it held) only the records of the last `bytes` of
+    // the file, or a little more: the very records that readLog ends with, but without the
+    // marks that notes give (`returned`, the original name) and with indexes that count from
+    // the first record read. False, with `logLines` empty, when the file is too short for that
+    // to pay, or cannot be read, or when reading from the middle could read a record otherwise
+    // (a quoted name whose line ends cannot be told from the file's end, a date in another
+    // format): readLog then gives the records.
+    bool readLogEnd(qint64 bytes);
     // Makes sure the log takes records: it read in full at start (or there was none yet) and
     // opens for appending. A run starts only then. False with the reason and path in `error`.
     bool openLog(errorControl& error);
@@ -202,6 +218,7 @@ private:
     // Why the log could not be read at start; empty when it read in full or there was none.
     QString m_logReadFailure;
     QString m_logWriteFailure;
+    bool m_logReadOnLoad = true;
     // The configuration file as last read or written: what it held and which file it was.
     std::shared_ptr<ConfigBaseline> m_configBaseline;
 };

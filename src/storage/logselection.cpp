@@ -50,7 +50,7 @@ bool selectRecords(const global& state, const QString& typedMask, const QString&
                 selection.capped = true;
                 break;
             }
-            const logLine& record = *state.logLines[static_cast<std::size_t>(i)];
+            const logLine& record = state.logLines[static_cast<std::size_t>(i)];
             if (!everyDay) {
                 const qint64 day = dayOf(record.cleanedAt);
                 if (day != lastDay) {

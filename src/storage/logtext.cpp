@@ -484,6 +484,7 @@ bool DateReader::read(QStringView text, DateTimeValue& value) {
     for (auto it = m_used.begin(); it != m_used.end(); ++it) {
         if (plausible(**it)) {
             std::rotate(m_used.begin(), it, it + 1);
+            m_tookOtherFormat = true;
             value = reading;
             return true;
         }
@@ -500,6 +501,7 @@ bool DateReader::read(QStringView text, DateTimeValue& value) {
         if (plausible(**it)) {
             m_used.insert(m_used.begin(), std::move(*it));
             m_others.erase(it);
+            m_tookOtherFormat = true;
             value = reading;
             return true;
         }
@@ -661,6 +663,21 @@ LineKind readNote(const std::array<Field, 5>& fields, qint32 run, qint32 code, D
 }
 
 } // namespace
+
+bool endsOpenQuote(QByteArrayView line) {
+    std::array<Field, 5> fields;
+    if (split(line, fields) == LineKind::OpenQuote) {
+        return false;
+    }
+    // The rest of a quoted field opened on earlier lines: the line read from inside the first
+    // field. A joined record has its open field later, which can only end the reading sooner
+    // (at a sixth field), never leave it open where this one does not.
+    QByteArray inside;
+    inside.reserve(line.size() + 1);
+    inside += '"';
+    inside += line;
+    return split(inside, fields) != LineKind::OpenQuote;
+}
 
 LineKind readRecord(QByteArrayView line, DateReader& dates, logLine& record, RecordTexts* texts,
                     LogNote* note) {

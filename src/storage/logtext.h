@@ -98,6 +98,10 @@ public:
     DateReader& operator=(const DateReader&) = delete;
 
     bool read(QStringView text, DateTimeValue& value);
+    // Some text read in a format other than the current one. Which one it takes depends on the
+    // texts read before (the formats that read earlier lines come first); a reader that starts
+    // in the middle of the file reads alike only while this stays false.
+    bool tookOtherFormat() const { return m_tookOtherFormat; }
 
 private:
     struct Candidate;
@@ -108,6 +112,7 @@ private:
     std::vector<std::unique_ptr<Candidate>> m_used;   // most recent first
     std::vector<std::unique_ptr<Candidate>> m_others; // the rest, built on first need
     bool m_othersBuilt = false;
+    bool m_tookOtherFormat = false;
 };
 
 // Where the texts of many records read from one file are kept. A log names few folders, each
@@ -156,6 +161,12 @@ private:
 // not know notes.
 LineKind readRecord(QByteArrayView line, DateReader& dates, logLine& record,
                     RecordTexts* texts = nullptr, LogNote* note = nullptr);
+
+// Whether the file's reader holds nothing open after this line (without its line end), whatever
+// it held before: read on its own, the line leaves no quoted field open, and read as the rest
+// of a quoted field that earlier lines opened, it closes that field and leaves none open. The
+// records after such a line read alike whether the file is read from its start or from there.
+bool endsOpenQuote(QByteArrayView line);
 
 } // namespace logtext
 } // namespace moravel

@@ -165,7 +165,7 @@ void BrowserTab::genSearchTree() {
     auto* all = new QTreeWidgetItem(tree, {texts::allNode()});
     const auto& records = m_context.state->logLines;
     for (auto i = records.size(); i-- > 0;) {
-        revisaNuevaFecha(*records[i]);
+        revisaNuevaFecha(records[i]);
     }
     QList<QTreeWidgetItem*> days;
     days.reserve(m_cleaningDates.size());
@@ -355,13 +355,13 @@ void BrowserTab::showRun(std::int32_t run) {
     genSearchTree();
     const auto& records = m_context.state->logLines;
     const auto found = std::find_if(records.begin(), records.end(), [run](const auto& record) {
-        return record->operationNumber == run;
+        return record.operationNumber == run;
     });
     if (found == records.end()) {
         return;
     }
     CleaningDays day;
-    day.add((*found)->cleanedAt);
+    day.add(found->cleanedAt);
     QTreeWidgetItem* all = tree->topLevelItem(0);
     for (int child = 0; all != nullptr && child < all->childCount(); ++child) {
         if (all->child(child)->text(0) == day.texts().constFirst()) {

@@ -49,7 +49,7 @@ const logLine* CleanedItemsModel::recordAt(int row) const {
     if (index < 0 || index >= static_cast<int>(m_state->logLines.size())) {
         return nullptr;
     }
-    return m_state->logLines[static_cast<std::size_t>(index)].get();
+    return &m_state->logLines[static_cast<std::size_t>(index)];
 }
 
 void CleanedItemsModel::typeRow(int rowIndex) const {

@@ -171,7 +171,7 @@ void TestCleanCommand::confirmed_runsRescansWritesLogAndFinishes() {
     QCOMPARE(c.confirmation.shown[0].size(), 2);
     QCOMPARE(f.state.nroOperacion, 8);
     QCOMPARE(f.state.logLines.size(), std::size_t(1));
-    QCOMPARE(f.state.logLines[0]->operationNumber, 8);
+    QCOMPARE(f.state.logLines[0].operationNumber, 8);
     QCOMPARE(c.steps, QStringList({QStringLiteral("rescan"), QStringLiteral("showCleanedItems"),
                                    QStringLiteral("afterRun")}));
     QCOMPARE(f.prompts.messages,
@@ -268,7 +268,7 @@ void TestCleanCommand::runNumberAtItsEnd_staysThere() {
     f.add(plan, DesktopKind::User, QStringLiteral("a.txt"), actions::Delete);
     QVERIFY(c.command.clean(plan).succeeded());
     QCOMPARE(f.state.nroOperacion, std::numeric_limits<std::int32_t>::max());
-    QCOMPARE(f.state.logLines.front()->operationNumber, std::numeric_limits<std::int32_t>::max());
+    QCOMPARE(f.state.logLines.front().operationNumber, std::numeric_limits<std::int32_t>::max());
 }
 
 void TestCleanCommand::stoppedRun_endsLikeACompleteOne() {

@@ -108,7 +108,7 @@ void TestDoer::archive_movesIntoTodaysDateFolderAndReusesIt() {
     QCOMPARE(f.readFile(dateFolder + QStringLiteral("/report.doc")), QByteArray("report.doc"));
     QVERIFY(!f.exists(f.userDesktop() + QStringLiteral("/report.doc")));
     QCOMPARE(f.state.logLines.size(), std::size_t(1));
-    const logLine& record = *f.state.logLines[0];
+    const logLine& record = f.state.logLines[0];
     QCOMPARE(record.operationNumber, 4);
     QCOMPARE(record.itemName, QStringLiteral("report.doc"));
     QCOMPARE(record.destinationFolder, dateFolder);
@@ -141,10 +141,10 @@ void TestDoer::sameNameFromBothDesktops_bothLoggedUnderArrivedNames() {
                           QStringLiteral("dir"), QStringLiteral("dir (2)")}));
     QStringList logged;
     for (const auto& record : f.state.logLines) {
-        logged << record->itemName;
-        QCOMPARE(record->destinationFolder, dateFolder);
+        logged << record.itemName;
+        QCOMPARE(record.destinationFolder, dateFolder);
         // The record finds the very item that was moved.
-        QVERIFY(f.exists(dateFolder + u'/' + record->itemName));
+        QVERIFY(f.exists(dateFolder + u'/' + record.itemName));
     }
     QCOMPARE(logged, QStringList({QStringLiteral("a.txt"), QStringLiteral("a (2).txt"),
                                   QStringLiteral("dir"), QStringLiteral("dir (2)")}));
@@ -177,14 +177,14 @@ void TestDoer::moveRecycleDelete_loggedWithTheirDestinations() {
                 .contains(QFile::encodeName(f.userDesktop()).toPercentEncoding("/")));
 
     QCOMPARE(f.state.logLines.size(), std::size_t(3));
-    QCOMPARE(f.state.logLines[0]->destinationFolder, target);
-    QCOMPARE(f.state.logLines[0]->performedAction, actions::MoveToFolder);
-    QCOMPARE(f.state.logLines[1]->itemName, QStringLiteral("recycled.txt"));
-    QCOMPARE(f.state.logLines[1]->destinationFolder, QString());
-    QCOMPARE(f.state.logLines[1]->performedAction, actions::Recycle);
-    QCOMPARE(f.state.logLines[2]->itemName, QStringLiteral("deleted"));
-    QCOMPARE(f.state.logLines[2]->destinationFolder, QString());
-    QCOMPARE(f.state.logLines[2]->performedAction, actions::Delete);
+    QCOMPARE(f.state.logLines[0].destinationFolder, target);
+    QCOMPARE(f.state.logLines[0].performedAction, actions::MoveToFolder);
+    QCOMPARE(f.state.logLines[1].itemName, QStringLiteral("recycled.txt"));
+    QCOMPARE(f.state.logLines[1].destinationFolder, QString());
+    QCOMPARE(f.state.logLines[1].performedAction, actions::Recycle);
+    QCOMPARE(f.state.logLines[2].itemName, QStringLiteral("deleted"));
+    QCOMPARE(f.state.logLines[2].destinationFolder, QString());
+    QCOMPARE(f.state.logLines[2].performedAction, actions::Delete);
 }
 
 void TestDoer::missingArchiveParent_failsBeforeAnything() {
@@ -302,7 +302,7 @@ void TestDoer::failedItem_getsNoRecordAndStaysInTheNextPlan() {
     QVERIFY(f.prompts.messages[2].contains(QStringLiteral("relative.txt")));
     QVERIFY(f.prompts.messages[3].contains(QStringLiteral("no folder.txt")));
     QCOMPARE(f.state.logLines.size(), std::size_t(1));
-    QCOMPARE(f.state.logLines[0]->itemName, QStringLiteral("fine.txt"));
+    QCOMPARE(f.state.logLines[0].itemName, QStringLiteral("fine.txt"));
 
     taskManager next;
     ShellInfo info;
@@ -443,7 +443,7 @@ void TestDoer::namesThatAreNotUtf8() {
     QCOMPARE(::lstat((desktop + left).constData(), &status), 0);
     QCOMPARE(status.st_size, off_t(5));
     QCOMPARE(f.state.logLines.size(), std::size_t(1));
-    const logLine& record = *f.state.logLines.front();
+    const logLine& record = f.state.logLines.front();
     QCOMPARE(record.itemNameBytes(), acted);
     if (ActionKind(action) == actions::Archive || ActionKind(action) == actions::MoveToFolder) {
         const QByteArray arrived = QFile::encodeName(record.destinationFolder) + '/' + acted;
@@ -458,7 +458,7 @@ void TestDoer::namesThatAreNotUtf8() {
     global again(f.locations, f.clock);
     QVERIFY(again.readLog(error));
     QCOMPARE(again.logLines.size(), std::size_t(1));
-    QCOMPARE(again.logLines.front()->itemNameBytes(), acted);
+    QCOMPARE(again.logLines.front().itemNameBytes(), acted);
 }
 
 void TestDoer::namesThatAreNotUtf8_clashInTheArchive() {
@@ -475,8 +475,8 @@ void TestDoer::namesThatAreNotUtf8_clashInTheArchive() {
     errorControl error;
     QVERIFY(doer().execute(plan, f.state, error, f.prompts, f.progress, f.shell));
     QCOMPARE(f.state.logLines.size(), std::size_t(2));
-    QCOMPARE(f.state.logLines[0]->itemNameBytes(), name);
-    QCOMPARE(f.state.logLines[1]->itemNameBytes(), QByteArray("caf\xe9 (2).txt"));
+    QCOMPARE(f.state.logLines[0].itemNameBytes(), name);
+    QCOMPARE(f.state.logLines[1].itemNameBytes(), QByteArray("caf\xe9 (2).txt"));
     const QByteArray folder = QFile::encodeName(f.state.currentArchiveFolder) + '/';
     struct stat status {};
     QCOMPARE(::lstat((folder + name).constData(), &status), 0);
@@ -552,7 +552,7 @@ void TestDoer::moravelsOwnFolders_neverTaken() {
                              .arg(item)});
     QVERIFY(QFileInfo(f.userDesktop() + u'/' + item).isDir());
     QCOMPARE(f.state.logLines.size(), std::size_t(1));
-    QCOMPARE(f.state.logLines[0]->itemName, QStringLiteral("other.txt"));
+    QCOMPARE(f.state.logLines[0].itemName, QStringLiteral("other.txt"));
 }
 
 // The session ends (logout, SIGTERM): the run stops before the next item without a question.
@@ -634,7 +634,7 @@ void TestDoer::changedSincePlan_leftOnTheDesktop() {
     QCOMPARE(run.cleanedItems, 1);
     QCOMPARE(run.failedItems, 0);
     QCOMPARE(f.state.logLines.size(), std::size_t(1));
-    QCOMPARE(f.state.logLines[0]->itemName, QStringLiteral("other.txt"));
+    QCOMPARE(f.state.logLines[0].itemName, QStringLiteral("other.txt"));
     struct stat left {};
     QCOMPARE(::lstat(QFile::encodeName(notes).constData(), &left) == 0,
              change != QStringLiteral("gone"));

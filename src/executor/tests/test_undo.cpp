@@ -71,7 +71,7 @@ private Q_SLOTS:
             f.state.nroOperacion = 2;
             QVERIFY(doer().execute(plan, f.state, error, f.prompts, f.progress, f.shell));
         }
-        QCOMPARE(f.state.logLines[1]->itemName, QStringLiteral("x (2).txt"));
+        QCOMPARE(f.state.logLines[1].itemName, QStringLiteral("x (2).txt"));
         BusyGuard guard;
         const UndoResult result =
             undoCommand(f.state, f.prompts, f.progress, f.shell, guard).undo(2, false);
@@ -82,10 +82,10 @@ private Q_SLOTS:
         errorControl error;
         QVERIFY(again.readLog(error));
         QCOMPARE(again.logLines.size(), std::size_t(3));
-        QCOMPARE(again.logLines[0]->returned, false);
-        QCOMPARE(again.logLines[1]->returned, true);
-        QCOMPARE(again.logLines[1]->originalName(), QByteArray("x.txt"));
-        QCOMPARE(again.logLines[2]->returned, true);
+        QCOMPARE(again.logLines[0].returned, false);
+        QCOMPARE(again.logLines[1].returned, true);
+        QCOMPARE(again.logLines[1].originalName(), QByteArray("x.txt"));
+        QCOMPARE(again.logLines[2].returned, true);
         QCOMPARE(newestUndoableRun(again), 1);
         QVERIFY(planUndo(again, 2).isEmpty());
 

@@ -90,7 +90,7 @@ void UpdateCheckTest::
     m_server->body = "31";
     const QString sentTelemetry = m_state->telemetryString();
     // The state moves on while the request is under way; the download page gets the new state.
-    m_server->onRequest = [this] { m_state->logLines.push_back(std::make_unique<logLine>()); };
+    m_server->onRequest = [this] { m_state->logLines.emplace_back(); };
     m_prompts.answers = {true};
     const UpdateService service(m_server->root(), 5s);
     QVERIFY(checkForUpdate(*m_state, m_prompts, m_opener, service));

@@ -73,7 +73,7 @@ logLine record(std::int32_t run, const QByteArray& name, const QString& destinat
 QStringList names(const global& state) {
     QStringList result;
     for (const auto& line : state.logLines) {
-        result << line->itemName;
+        result << line.itemName;
     }
     return result;
 }
@@ -81,7 +81,7 @@ QStringList names(const global& state) {
 QList<QByteArray> namesOnDisk(const global& state) {
     QList<QByteArray> result;
     for (const auto& line : state.logLines) {
-        result << line->itemNameBytes();
+        result << line.itemNameBytes();
     }
     return result;
 }
@@ -309,7 +309,7 @@ private Q_SLOTS:
         QVERIFY2(s.state.writeLog(error), qPrintable(error.message));
         QByteArray lines;
         for (const auto& line : s.state.logLines) {
-            lines += line->toLogText() + "\r\n";
+            lines += line.toLogText() + "\r\n";
         }
         QCOMPARE(s.readFile(), lines);
 
@@ -318,8 +318,8 @@ private Q_SLOTS:
         QCOMPARE(namesOnDisk(*read), awkwardNames());
         const QDateTime wholeSeconds = at.addMSecs(-at.time().msec());
         for (std::size_t i = 0; i < read->logLines.size(); ++i) {
-            const logLine& written = *s.state.logLines[i];
-            const logLine& back = *read->logLines[i];
+            const logLine& written = s.state.logLines[i];
+            const logLine& back = read->logLines[i];
             QCOMPARE(back.operationNumber, 41);
             QCOMPARE(back.itemName, written.itemName);
             QCOMPARE(back.destinationFolder, written.destinationFolder);
@@ -339,7 +339,7 @@ private Q_SLOTS:
         errorControl error;
         QVERIFY(s.state.writeLog(error));
         QCOMPARE(s.readFile(), QByteArray("1,r,/a,1,\"28.03.10 02:30:00\"\r\n"));
-        QCOMPARE(s.reread()->logLines.front()->cleanedAt, line.cleanedAt);
+        QCOMPARE(s.reread()->logLines.front().cleanedAt, line.cleanedAt);
     }
 
     // A byte order mark is a character like any other inside a name: the name keeps it in the
@@ -379,7 +379,7 @@ private Q_SLOTS:
             expected.prepend("before.txt");
         }
         QCOMPARE(namesOnDisk(*read), expected);
-        const logLine& back = *read->logLines[first ? 0 : 1];
+        const logLine& back = read->logLines[first ? 0 : 1];
         QVERIFY(back.itemName.contains(QChar(0xfeff)));
         // What a restore looks for on disk is the name itself.
         QCOMPARE(back.itemNameBytes(), name);
@@ -392,7 +392,7 @@ private Q_SLOTS:
         s.state.nroOperacion = 12;
         QVERIFY(s.state.logAction("a.txt", u"/dest"_s, actions::MoveToFolder));
         QCOMPARE(s.state.logLines.size(), std::size_t(1));
-        const logLine& line = *s.state.logLines.front();
+        const logLine& line = s.state.logLines.front();
         QCOMPARE(line.operationNumber, 12);
         QCOMPARE(line.itemName, u"a.txt"_s);
         QCOMPARE(line.destinationFolder, u"/dest"_s);
@@ -452,12 +452,12 @@ private Q_SLOTS:
         QVERIFY(s.state.logActionOf(7, name, u"/a"_s, actions::Archive,
                                     toDateTimeValue(QDateTime(QDate(2024, 5, 1), QTime(9, 0))),
                                     before));
-        check(*s.state.logLines.front());
+        check(s.state.logLines.front());
         errorControl error;
         QVERIFY2(s.state.writeLog(error), qPrintable(error.message));
         const auto read = s.reread();
         QCOMPARE(read->logLines.size(), std::size_t(1));
-        check(*read->logLines.front());
+        check(read->logLines.front());
     }
 
     void newLogLineAppendsAnEmptyRecord() {
@@ -465,7 +465,7 @@ private Q_SLOTS:
         s.state.logAction("a", {}, actions::Delete);
         logLine& added = s.state.newLogLine();
         QCOMPARE(s.state.logLines.size(), std::size_t(2));
-        QCOMPARE(&added, s.state.logLines.back().get());
+        QCOMPARE(&added, &s.state.logLines.back());
         QCOMPARE(added.operationNumber, 0);
         QVERIFY(added.itemName.isEmpty());
         QCOMPARE(added.performedAction, actions::Leave);
@@ -526,7 +526,7 @@ private Q_SLOTS:
         QVERIFY(s.state.writeLog(error));
         QByteArray expected;
         for (const auto& line : s.state.logLines) {
-            expected += line->toLogText() + "\r\n";
+            expected += line.toLogText() + "\r\n";
         }
         QCOMPARE(s.readFile(), expected);
     }
@@ -682,8 +682,8 @@ private Q_SLOTS:
         const auto read = s.reread();
         QCOMPARE(read->logLines.size(), std::size_t(written.size()));
         for (std::size_t i = 0; i < read->logLines.size(); ++i) {
-            QCOMPARE(read->logLines[i]->operationNumber, int(i) + 1);
-            QCOMPARE(toQDateTime(read->logLines[i]->cleanedAt), written.at(qsizetype(i)));
+            QCOMPARE(read->logLines[i].operationNumber, int(i) + 1);
+            QCOMPARE(toQDateTime(read->logLines[i].cleanedAt), written.at(qsizetype(i)));
         }
     }
 
@@ -908,7 +908,7 @@ private Q_SLOTS:
         QVERIFY2(s.state.writeLog(error), qPrintable(error.message));
         const auto read = s.reread();
         QCOMPARE(read->logLines.size(), std::size_t(5000));
-        QCOMPARE(read->logLines.back()->itemName, u"new item number 4999.txt"_s);
+        QCOMPARE(read->logLines.back().itemName, u"new item number 4999.txt"_s);
         QVERIFY(s.state.unwrittenRecords().empty());
         QFile::remove(s.logPath());
     }

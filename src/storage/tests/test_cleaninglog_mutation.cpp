@@ -180,7 +180,7 @@ private Q_SLOTS:
             QVERIFY(second.readLog(error));
             QVERIFY2(second.logLines.size() == read + 1, qPrintable(context));
             for (std::size_t i = 0; i <= read; ++i) {
-                QVERIFY2(sameRecord(*second.logLines[i], *first.logLines[i]), qPrintable(context));
+                QVERIFY2(sameRecord(second.logLines[i], first.logLines[i]), qPrintable(context));
             }
         }
     }

@@ -32,7 +32,7 @@ struct Log {
     QStringList names(const RecordSelection& selection) const {
         QStringList result;
         for (const int i : selection.records) {
-            result << state.logLines[std::size_t(i)]->itemName;
+            result << state.logLines[std::size_t(i)].itemName;
         }
         return result;
     }

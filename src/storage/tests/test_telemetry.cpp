@@ -67,7 +67,7 @@ void TelemetryTest::telemetryString_encodesEveryCountInOrder() {
     state.uniqueId = uniqueId;
     state.nroOperacion = runs;
     for (int i = 0; i < logRecords; ++i) {
-        state.logLines.push_back(std::make_unique<logLine>());
+        state.logLines.emplace_back();
     }
     for (int i = 0; i < ruleCount; ++i) {
         state.newRule();
@@ -90,7 +90,7 @@ void TelemetryTest::telemetryString_isBuiltAnewAtEachCall() {
     QVERIFY(before.startsWith(QStringLiteral("75693D357C")));
     QCOMPARE(fromHex(before), QStringLiteral("ui=5|no=0|ll=0|nr=0|iv=30|ig=0|"));
 
-    state.logLines.push_back(std::make_unique<logLine>());
+    state.logLines.emplace_back();
     state.nroOperacion = 1;
     QCOMPARE(fromHex(state.telemetryString()), QStringLiteral("ui=5|no=1|ll=1|nr=0|iv=30|ig=0|"));
 }

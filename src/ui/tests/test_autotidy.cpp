@@ -250,7 +250,7 @@ void AutoTidyTest::notificationShow_opensTheBrowserAtTheRun() {
     const QModelIndex current = list->currentIndex();
     QVERIFY(current.isValid());
     const int logIndex = current.data(CleanedItemsModel::LogIndexRole).toInt();
-    QCOMPARE(window.state().logLines[static_cast<std::size_t>(logIndex)]->operationNumber, run);
+    QCOMPARE(window.state().logLines[static_cast<std::size_t>(logIndex)].operationNumber, run);
     QVERIFY(find<QPushButton>(window, "cmdUndo")->isEnabled());
     // Nothing was changed on the way.
     QCOMPARE(t.archived(), (QStringList{u"old.txt"_s, u"report.pdf"_s}));
