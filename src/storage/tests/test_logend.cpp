@@ -37,8 +37,8 @@ struct Setup {
 QString describe(const logLine& record) {
     return QString::number(record.operationNumber) + u'|' +
            QString::fromLatin1(record.itemNameBytes().toHex()) + u'|' + record.itemName + u'|' +
-           record.destinationFolder + u'|' + QString::number(record.performedAction) + u'|' +
-           QString::number(record.cleanedAt, 'g', 17);
+           record.destinationFolder + u'|' + QString::number(byteOf(record.performedAction)) +
+           u'|' + QString::number(record.cleanedAt, 'g', 17);
 }
 
 QStringList describeAll(const global& state) {
