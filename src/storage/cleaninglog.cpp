@@ -4,9 +4,9 @@
 #include "storage/global.h"
 #include "storage/linereader.h"
 #include "storage/localedatetime.h"
-#include "storage/logappender.h"
 #include "storage/logtext.h"
 #include "storage/logtexts.h"
+#include "storage/logwriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <string.h>
-#include <sys/stat.h>
 
 namespace moravel {
 
@@ -205,15 +204,11 @@ private:
 } // namespace
 
 QString global::logFilePath() const {
-    const QString folder = m_locations.dataFolder();
-    return folder.isEmpty() ? QString() : folder + u'/' + QString::fromUtf16(logFileName);
+    return cleaningLogPath(m_locations);
 }
 
 logLine& global::newLogLine() {
-    logLines.emplace_back();
-    // A record made in this session, to be written with the next one or by writeLog.
-    m_unwritten.push_back(logLines.size() - 1);
-    return logLines.back();
+    return m_logWriter->newRecord();
 }
 
 bool global::logAction(const QByteArray& itemName, const QString& destinationFolder,
@@ -224,79 +219,12 @@ bool global::logAction(const QByteArray& itemName, const QString& destinationFol
 bool global::logActionOf(std::int32_t run, const QByteArray& itemName,
                          const QString& destinationFolder, ActionKind action,
                          DateTimeValue cleanedAt, const QByteArray& originalName) {
-    if (action == actions::Leave) {
-        return true;
-    }
-    logLine& record = newLogLine();
-    record.operationNumber = run;
-    record.setItemName(itemName);
-    if (!originalName.isEmpty() && originalName != itemName) {
-        record.setOriginalName(originalName);
-    }
-    record.destinationFolder = destinationFolder;
-    record.performedAction = action;
-    record.cleanedAt = cleanedAt;
-    return writeRecords();
-}
-
-bool global::writeRecords() {
-    errorControl error;
-    if (!openLog(error)) {
-        m_logWriteFailure = error.message;
-        return false;
-    }
-    // In their order, each record in one write of its own; the first that fails and every one
-    // after it wait for the next chance. The writer is kept from record to record, as the
-    // records of a run share their day and their date text.
-    const auto format = LocaleDateTimeFormat::current();
-    if (!m_lineWriter || m_lineFormat != format) {
-        m_lineFormat = format;
-        m_lineWriter = std::make_unique<logtext::LineWriter>(*format, 512);
-    }
-    logtext::LineWriter& writer = *m_lineWriter;
-    std::size_t done = 0;
-    for (; done < m_unwritten.size(); ++done) {
-        const logLine& record = logLines[m_unwritten[done]];
-        if (record.performedAction == actions::Leave) {
-            continue; // never written: nothing was cleaned
-        }
-        writer.clear();
-        writer.append(record);
-        // The note of a renamed arrival goes in the same write as its record.
-        if (!record.originalName().isEmpty()) {
-            writer.appendRenamed(record);
-        }
-        if (!m_log->append(writer.written())) {
-            m_logWriteFailure = logtexts::logCannotBeWritten(logFilePath(), m_log->lastError());
-            break;
-        }
-    }
-    m_unwritten.erase(m_unwritten.begin(), m_unwritten.begin() + static_cast<qsizetype>(done));
-    if (!m_unwritten.empty()) {
-        return false;
-    }
-    std::size_t notes = 0;
-    for (; notes < m_unwrittenReturns.size(); ++notes) {
-        const PendingReturn& pending = m_unwrittenReturns[notes];
-        writer.clear();
-        writer.appendReturned(logLines[pending.index], pending.at);
-        if (!m_log->append(writer.written())) {
-            m_logWriteFailure = logtexts::logCannotBeWritten(logFilePath(), m_log->lastError());
-            break;
-        }
-    }
-    m_unwrittenReturns.erase(m_unwrittenReturns.begin(),
-                             m_unwrittenReturns.begin() + static_cast<qsizetype>(notes));
-    return m_unwrittenReturns.empty();
+    return m_logWriter->logAction(run, itemName, destinationFolder, action, cleanedAt,
+                                  originalName);
 }
 
 bool global::logReturned(std::size_t index, DateTimeValue at) {
-    if (index >= logLines.size()) {
-        return false;
-    }
-    logLines[index].returned = true;
-    m_unwrittenReturns.push_back({index, at});
-    return writeRecords();
+    return m_logWriter->logReturned(index, at);
 }
 
 int global::findUnreturnedRecord(std::int32_t run, ActionKind action, const QByteArray& itemName,
@@ -445,55 +373,19 @@ bool global::readLogEnd(qint64 bytes) {
 }
 
 bool global::openLog(errorControl& error) {
-    if (m_log && m_log->isOpen()) {
-        return true;
-    }
-    const QString path = logFilePath();
-    if (path.isEmpty()) {
-        error.message = logtexts::noDataFolder();
-        return false;
-    }
-    if (!m_logReadFailure.isEmpty()) {
-        error.message = logtexts::logNotRead(path, m_logReadFailure);
-        return false;
-    }
-    if (!m_log) {
-        m_log = std::make_unique<LogAppender>();
-    }
-    return m_log->open(path, error);
+    return m_logWriter->open(error);
 }
 
 bool global::writeLog(errorControl& error) {
-    // A run ends with the log written and durable, and the command that started it asks the
-    // same again: with nothing new, and the file still there, that costs no second sync.
-    if (m_unwritten.empty() && m_unwrittenReturns.empty() && m_logReadFailure.isEmpty() && m_log &&
-        m_log->closedDurable()) {
-        struct stat status {};
-        if (::stat(QFile::encodeName(logFilePath()).constData(), &status) == 0 &&
-            S_ISREG(status.st_mode)) {
-            return true;
-        }
-    }
-    if (!writeRecords()) {
-        error.message = m_logWriteFailure;
-        return false;
-    }
-    if (!m_log->sync(error)) {
-        return false;
-    }
-    m_log->close();
-    return true;
+    return m_logWriter->writeLog(error);
 }
 
 std::vector<const logLine*> global::unwrittenRecords() const {
-    std::vector<const logLine*> records;
-    records.reserve(m_unwritten.size());
-    for (const std::size_t index : m_unwritten) {
-        if (logLines[index].performedAction != actions::Leave) {
-            records.push_back(&logLines[index]);
-        }
-    }
-    return records;
+    return m_logWriter->unwrittenRecords();
+}
+
+QString global::logWriteFailure() const {
+    return m_logWriter->failure();
 }
 
 } // namespace moravel

@@ -1,9 +1,7 @@
 #include "storage/global.h"
 
 #include "engine/clock.h"
-#include "storage/localedatetime.h"
-#include "storage/logappender.h"
-#include "storage/logtext.h"
+#include "storage/logwriter.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -36,7 +34,8 @@ std::int32_t newUniqueId() {
 }
 
 global::global(const Locations& locations, const Clock& clock)
-    : m_locations(locations), m_clock(clock) {}
+    : m_locations(locations), m_clock(clock),
+      m_logWriter(std::make_unique<CleaningLogWriter>(logLines, locations, m_logReadFailure)) {}
 
 global::~global() = default;
 

@@ -17,11 +17,7 @@ namespace moravel {
 
 class Clock;
 class Locations;
-class LocaleDateTimeFormat;
-class LogAppender;
-namespace logtext {
-class LineWriter;
-}
+class CleaningLogWriter;
 class Prompts;
 class errorControl;
 struct ConfigBaseline;
@@ -179,7 +175,7 @@ public:
     // The records made since start that are not in the file, in order.
     std::vector<const logLine*> unwrittenRecords() const;
     // Why the last record could not be written.
-    QString logWriteFailure() const { return m_logWriteFailure; }
+    QString logWriteFailure() const;
     // Why the log could not be read at start; empty when it read in full or there was none.
     QString logReadFailure() const { return m_logReadFailure; }
     // "MVL.log" in the data folder; empty when there is no data folder.
@@ -197,27 +193,13 @@ private:
     // Reads the configuration file that changed on disk and takes into this state what changed
     // there and not here. False, with the reason, when the file cannot be read.
     bool mergeChangedConfiguration(const QString& path, errorControl& error);
-    // Writes the records made in this session that the file does not hold yet.
-    bool writeRecords();
 
     const Locations& m_locations;
     const Clock& m_clock;
-    std::unique_ptr<LogAppender> m_log;
-    std::shared_ptr<const LocaleDateTimeFormat> m_lineFormat;
-    std::unique_ptr<logtext::LineWriter> m_lineWriter;
-    // Indexes in `logLines` of the records made in this session that the file does not hold,
-    // in order.
-    std::vector<std::size_t> m_unwritten;
-    // The returned notes not in the file yet: the record's index and when it came back. They
-    // are written after every record, which they may name.
-    struct PendingReturn {
-        std::size_t index;
-        DateTimeValue at;
-    };
-    std::vector<PendingReturn> m_unwrittenReturns;
     // Why the log could not be read at start; empty when it read in full or there was none.
     QString m_logReadFailure;
-    QString m_logWriteFailure;
+    // Appends to the log; it refuses while the log could not be read.
+    std::unique_ptr<CleaningLogWriter> m_logWriter;
     bool m_logReadOnLoad = true;
     // The configuration file as last read or written: what it held and which file it was.
     std::shared_ptr<ConfigBaseline> m_configBaseline;
