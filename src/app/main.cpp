@@ -4,6 +4,7 @@
 #include "platform/locations.h"
 #include "platform/singleinstance.h"
 #include "platform/terminationsignals.h"
+#include "platform/translations.h"
 #include "platform/updateservice.h"
 #include "storage/startup.h"
 #include "ui/desktopurlopener.h"
@@ -12,8 +13,6 @@
 #include "ui/qtprompts.h"
 #include "ui/systemtrayicon.h"
 #include "ui/tfrmmain.h"
-
-#include "platform/translations.h"
 
 #include <QApplication>
 #include <QTextStream>
