@@ -4,6 +4,7 @@
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
 #include "engine/filename.h"
+#include "executor/journalsteps.h"
 #include "executor/recovery.h"
 #include "executor/texts.h"
 #include "platform/filetree.h"
@@ -89,24 +90,9 @@ private:
 };
 
 // Tells the journal of the steps of the item under way.
-class doer::Steps final : public OperationSteps {
+class doer::Steps final : public JournalSteps {
 public:
-    explicit Steps(Journal& journal) : m_journal(journal) {}
-    JournalStep step;
-    QByteArray temporaryName() override { return step.temporaryName(); }
-    void copied(std::uint64_t device, std::uint64_t inode) override {
-        JournalStep copiedStep;
-        copiedStep.kind = JournalStep::Kind::Copied;
-        copiedStep.token = step.token;
-        copiedStep.device = device;
-        copiedStep.inode = inode;
-        // A lost line costs only the finish of this one item after a kill: the copy is whole
-        // and the source is still there.
-        m_journal.write(copiedStep);
-    }
-
-private:
-    Journal& m_journal;
+    using JournalSteps::JournalSteps;
 };
 
 QString dateFolderName(DateFolderFormat format, const QDate& date) {

@@ -4,6 +4,7 @@
 #include "engine/errorcontrol.h"
 #include "engine/filename.h"
 #include "executor/busyguard.h"
+#include "executor/journalsteps.h"
 #include "executor/recovery.h"
 #include "executor/restore.h"
 #include "executor/texts.h"
@@ -57,19 +58,9 @@ bool sameBytes(const QByteArray& a, const struct stat& aStatus, const QByteArray
 }
 
 // Tells the journal of the steps of the item under way, as a cleaning run does.
-class UndoSteps final : public OperationSteps {
+class UndoSteps final : public JournalSteps {
 public:
-    explicit UndoSteps(Journal& journal) : m_journal(journal) {}
-    JournalStep step;
-    QByteArray temporaryName() override { return step.temporaryName(); }
-    void copied(std::uint64_t device, std::uint64_t inode) override {
-        JournalStep copiedStep;
-        copiedStep.kind = JournalStep::Kind::Copied;
-        copiedStep.token = step.token;
-        copiedStep.device = device;
-        copiedStep.inode = inode;
-        m_journal.write(copiedStep);
-    }
+    using JournalSteps::JournalSteps;
     // The desktop holds the item's bytes under its name already (a restore's copy): bringing it
     // too would only make "name (2)", so the item goes from where it is, which is the archive,
     // a Move-to folder or the trash, never the desktop. The journal learns it first, so that a
@@ -86,9 +77,6 @@ public:
         }
         return ::unlink(source.constData()) == 0 || errno == ENOENT;
     }
-
-private:
-    Journal& m_journal;
 };
 
 // The trash entry of a recycled item: the one that was at the item's place on the desktop,
