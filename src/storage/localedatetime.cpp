@@ -862,23 +862,48 @@ bool LocaleDateTimeFormat::match(const std::vector<Token>& tokens, std::size_t i
 // One pass, each number taking all the digits it may: the text as the writer makes it reads so.
 // Only a text this misses (a number run into the next field) needs the backtracking match.
 bool LocaleDateTimeFormat::readGreedily(QStringView text, Fields& f, qsizetype& dateEnd,
-                                        bool dateRead) const {
+                                        bool dateRead, DigitPlace* places) const {
     qsizetype pos = dateRead ? dateEnd : 0;
     const char16_t* const data = text.utf16();
-    const auto number = [&](int& field, int least, int most) {
+    // Places are given for the time's digits only, each field's once.
+    bool inTime = false;
+    unsigned placedFields = 0;
+    const auto number = [&](int& field, int least, int most, std::int8_t placeField = -1) {
+        const qsizetype start = pos;
         int count = 0;
         int value = 0;
+        bool asciiDigits = true;
         while (count < most && pos < text.size()) {
             int digit = data[pos] - u'0';
             if (digit >= 0 && digit <= 9) {
                 ++pos;
             } else if (m_zeroDigit == U'0' || !readDigits(text, pos, 1, digit)) {
                 break;
+            } else {
+                asciiDigits = false;
             }
             value = value * 10 + digit;
             ++count;
         }
         field = value;
+        if (places != nullptr && inTime && placeField >= 0) {
+            // A field read twice takes its last reading: the digits of the earlier one count
+            // for nothing.
+            const unsigned bit = 1u << placeField;
+            if ((placedFields & bit) != 0) {
+                std::replace_if(
+                    places, places + start,
+                    [&](const DigitPlace& place) { return place.field == placeField; },
+                    DigitPlace());
+            }
+            placedFields |= bit;
+        }
+        // Two digits at most, each one unit: the first counts ten times the second.
+        if (places != nullptr && inTime && placeField >= 0 && asciiDigits) {
+            for (qsizetype at = start; at < pos; ++at) {
+                places[at] = {placeField, static_cast<std::int8_t>(at + 1 < pos ? 10 : 1)};
+            }
+        }
         return count >= least;
     };
     const auto name = [&](const std::vector<Name>& names, int* field) {
@@ -954,15 +979,15 @@ bool LocaleDateTimeFormat::readGreedily(QStringView text, Fields& f, qsizetype& 
             case Kind::Hour2:
             case Kind::Hour12:
             case Kind::Hour12Padded:
-                matched = number(f.hour, 1, 2);
+                matched = number(f.hour, 1, 2, 0);
                 break;
             case Kind::Minute:
             case Kind::Minute2:
-                matched = number(f.minute, 1, 2);
+                matched = number(f.minute, 1, 2, 1);
                 break;
             case Kind::Second:
             case Kind::Second2:
-                matched = number(f.second, 1, 2);
+                matched = number(f.second, 1, 2, 2);
                 break;
             case Kind::MillisecondTrimmed:
             case Kind::Millisecond3: {
@@ -996,6 +1021,7 @@ bool LocaleDateTimeFormat::readGreedily(QStringView text, Fields& f, qsizetype& 
     while (pos < text.size() && text[pos].isSpace()) {
         ++pos;
     }
+    inTime = true;
     return pos != before && tokens(m_timeTokens) && pos == text.size() && complete(f, true);
 }
 
@@ -1019,6 +1045,59 @@ bool LocaleDateTimeFormat::readDateTime(QStringView text, int referenceYear,
     return true;
 }
 
+bool LocaleDateTimeFormat::Reader::readLikeLast(QStringView text, int referenceYear,
+                                                DateTimeValue& value) {
+    const qsizetype size = text.size();
+    if (size != m_lastSize || m_lastFields.referenceYear != referenceYear) {
+        return false;
+    }
+    // Where the texts differ, the new one has a digit where the last had a time digit: the
+    // greedy reading takes the same units for each field, and only the fields' values change.
+    // The last text and its fields become the new one's as the differences are met; on a
+    // difference of any other kind, nothing is remembered.
+    int* const timeFields[] = {&m_lastFields.hour, &m_lastFields.minute, &m_lastFields.second};
+    const char16_t* const data = text.utf16();
+    char16_t* const last = m_last.data();
+    for (qsizetype i = 0; i < size;) {
+        // Mostly the same date and hour: four units compared at once.
+        if (i + 4 <= size) {
+            std::uint64_t now = 0;
+            std::uint64_t before = 0;
+            std::memcpy(&now, data + i, sizeof now);
+            std::memcpy(&before, last + i, sizeof before);
+            if (now == before) {
+                i += 4;
+                continue;
+            }
+        }
+        if (data[i] != last[i]) {
+            const DigitPlace place = m_places[static_cast<std::size_t>(i)];
+            if (place.field < 0 || data[i] < u'0' || data[i] > u'9') {
+                m_lastSize = 0;
+                return false;
+            }
+            *timeFields[place.field] += (data[i] - last[i]) * place.weight;
+            last[i] = data[i];
+        }
+        ++i;
+    }
+    if (!m_format.complete(m_lastFields, m_lastWithTime)) {
+        m_lastSize = 0;
+        return false;
+    }
+    value = m_lastFields.result;
+    return true;
+}
+
+void LocaleDateTimeFormat::Reader::remember(QStringView text, const Fields& fields, bool withTime) {
+    std::copy(text.utf16(), text.utf16() + text.size(), m_last.begin());
+    m_lastSize = text.size();
+    m_lastFields = fields;
+    // The fields read, so the date is valid.
+    m_lastFields.dateChecked = true;
+    m_lastWithTime = withTime;
+}
+
 bool LocaleDateTimeFormat::Reader::read(QStringView text, int referenceYear, DateTimeValue& value) {
     if (!m_format.m_dateStandsAlone) {
         return m_format.readDateTime(text, referenceYear, value);
@@ -1027,6 +1106,15 @@ bool LocaleDateTimeFormat::Reader::read(QStringView text, int referenceYear, Dat
     if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace())) {
         text = text.trimmed();
     }
+    if (readLikeLast(text, referenceYear, value)) {
+        return true;
+    }
+    const bool remembers = text.size() <= rememberedSize;
+    if (remembers) {
+        std::fill_n(m_places.begin(), text.size(), DigitPlace());
+    }
+    DigitPlace* const places = remembers ? m_places.data() : nullptr;
+    m_lastSize = 0;
     const qsizetype dateSize = m_date.size();
     // The date part reads as before when the text goes on past it only after a blank: no token
     // of the date looks further than that blank, and none could take it in.
@@ -1035,7 +1123,10 @@ bool LocaleDateTimeFormat::Reader::read(QStringView text, int referenceYear, Dat
         (text.size() == dateSize || text[dateSize].isSpace())) {
         Fields fields = m_fields;
         qsizetype dateEnd = dateSize;
-        if (m_format.readGreedily(text, fields, dateEnd, true)) {
+        if (m_format.readGreedily(text, fields, dateEnd, true, places)) {
+            if (remembers) {
+                remember(text, fields, text.size() != dateSize);
+            }
             value = fields.result;
             return true;
         }
@@ -1047,7 +1138,7 @@ bool LocaleDateTimeFormat::Reader::read(QStringView text, int referenceYear, Dat
     Fields fields;
     fields.referenceYear = referenceYear;
     qsizetype dateEnd = -1;
-    if (m_format.readGreedily(text, fields, dateEnd)) {
+    if (m_format.readGreedily(text, fields, dateEnd, false, places)) {
         m_date.resize(dateEnd);
         std::copy(text.begin(), text.begin() + dateEnd, m_date.begin());
         // Only the date's fields: the date tokens set no others.
@@ -1060,6 +1151,9 @@ bool LocaleDateTimeFormat::Reader::read(QStringView text, int referenceYear, Dat
         // The text read, so its date is valid.
         m_fields.dateChecked = true;
         m_fields.days = fields.days;
+        if (remembers) {
+            remember(text, fields, text.size() != dateEnd);
+        }
         value = fields.result;
         return true;
     }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -159,8 +160,16 @@ private:
     qsizetype longestText(const std::vector<Token>& tokens) const;
     // `dateEnd` is where the date part ends: found, or given when `dateRead` holds the fields
     // of a date part equal to that of `text`.
-    bool readGreedily(QStringView text, Fields& fields, qsizetype& dateEnd,
-                      bool dateRead = false) const;
+    // What a digit of a text read greedily counts in: an hour, minute or second field, and the
+    // place it holds there. Other units (the date's, names, literals) have no field.
+    struct DigitPlace {
+        std::int8_t field = -1; // 0 hour, 1 minute, 2 second
+        std::int8_t weight = 0; // 1 or 10
+    };
+    // `places`, when given, has a place for each unit of `text`, each without a field, and gets
+    // those of the time's digits.
+    bool readGreedily(QStringView text, Fields& fields, qsizetype& dateEnd, bool dateRead = false,
+                      DigitPlace* places = nullptr) const;
     bool complete(Fields& fields, bool withTime) const;
     bool readDigits(QStringView text, qsizetype& pos, int count, int& value) const;
     bool match(const std::vector<Token>& tokens, std::size_t index, QStringView text, qsizetype pos,
@@ -192,9 +201,22 @@ public:
     bool read(QStringView text, int referenceYear, DateTimeValue& value);
 
 private:
+    // Texts as long as the longest the writer makes; longer ones read the long way.
+    static constexpr qsizetype rememberedSize = 64;
+    bool readLikeLast(QStringView text, int referenceYear, DateTimeValue& value);
+    void remember(QStringView text, const Fields& fields, bool withTime);
+
     const LocaleDateTimeFormat& m_format;
     QString m_date;  // the date part of the last text read, empty when none
     Fields m_fields; // as its date part gave them
+    // The last text read greedily, its fields and the place of each of its time digits: the
+    // items of a run are cleaned seconds apart, so the next text mostly differs from it only in
+    // a digit or two of the time.
+    std::array<char16_t, rememberedSize> m_last{};
+    std::array<DigitPlace, rememberedSize> m_places{};
+    qsizetype m_lastSize = 0; // 0 when none
+    Fields m_lastFields;
+    bool m_lastWithTime = false;
 };
 
 // The date-time text of `value` in the current locale: date, blank, time; the date alone at

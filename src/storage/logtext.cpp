@@ -178,16 +178,24 @@ char* writeBytesField(char* out, QByteArrayView bytes) {
 qsizetype bareFieldEnd(const char* data, qsizetype i, qsizetype n) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= n; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    // The bits of the bytes at `at` and the fifteen after it that end a field.
+    const auto endsAt = [&](qsizetype at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
         // Signed comparisons: bytes from 0x80 on count as negative, and are no blanks.
         const __m128i ends = _mm_or_si128(
             _mm_and_si128(_mm_cmpgt_epi8(bytes, zero), _mm_cmplt_epi8(bytes, _mm_set1_epi8(33))),
             _mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')));
-        const int mask = _mm_movemask_epi8(ends);
-        if (mask != 0) {
-            return i + __builtin_ctz(static_cast<unsigned>(mask));
+        return static_cast<unsigned>(_mm_movemask_epi8(ends));
+    };
+    for (; i + 16 <= n; i += 16) {
+        if (const unsigned mask = endsAt(i); mask != 0) {
+            return i + __builtin_ctz(mask);
         }
+    }
+    // The rest in the line's last sixteen bytes, less those before `i`.
+    if (i < n && n >= 16) {
+        const unsigned mask = endsAt(n - 16) >> (i - (n - 16));
+        return mask != 0 ? i + __builtin_ctz(mask) : n;
     }
 #endif
     while (i < n && data[i] != ',' && !isBlank(static_cast<unsigned char>(data[i]))) {
@@ -226,6 +234,11 @@ bool isAscii(QByteArrayView bytes) {
     __m128i any = _mm_setzero_si128();
     for (; i + 16 <= n; i += 16) {
         any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)));
+    }
+    // The last few bytes in the last sixteen, some of them looked at twice.
+    if (i < n && n >= 16) {
+        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + n - 16)));
+        i = n;
     }
     if (_mm_movemask_epi8(any) != 0) {
         return false;
@@ -524,14 +537,27 @@ constexpr std::size_t mostKnownFolders = 16384;
 constexpr qsizetype blockChars = 16 * 1024;
 } // namespace
 
+// The size and the last eight bytes (fewer when there are fewer), in one number.
+quint64 RecordTexts::fingerprint(QByteArrayView bytes) {
+    quint64 end = 0;
+    const qsizetype count = std::min<qsizetype>(bytes.size(), sizeof end);
+    if (count > 0) {
+        std::memcpy(&end, bytes.data() + bytes.size() - count, static_cast<std::size_t>(count));
+    }
+    return end ^ (static_cast<quint64>(bytes.size()) * 0x9e3779b97f4a7c15ULL);
+}
+
 RecordTexts::RecordTexts() : m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless) {}
 RecordTexts::~RecordTexts() = default;
 
 QString RecordTexts::folder(QByteArrayView bytes, bool ascii) {
     // The same bytes make the same text: the last few are compared as bytes, which is cheaper
     // than comparing each text with them.
+    // Folders mostly differ in their last bytes (a date, a number): those and the size are
+    // compared first, at once.
+    const quint64 print = fingerprint(bytes);
     for (std::size_t i = 0; i < m_recent.size(); ++i) {
-        if (!m_recent[i].isNull() && m_recentBytes[i].size() == bytes.size() &&
+        if (m_recentPrints[i] == print && !m_recent[i].isNull() &&
             QByteArrayView(m_recentBytes[i]) == bytes) {
             return m_recent[i];
         }
@@ -558,6 +584,7 @@ QString RecordTexts::folder(QByteArrayView bytes, bool ascii) {
             ++m_knownCount;
         }
     }
+    m_recentPrints[m_next] = print;
     m_recentBytes[m_next] = madeFrom;
     m_recent[m_next] = made;
     m_next = (m_next + 1) % m_recent.size();

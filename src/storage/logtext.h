@@ -142,8 +142,11 @@ private:
     char16_t* room(qsizetype size);
     QString taken(qsizetype size);
 
-    std::array<QString, 8> m_recent;
-    std::array<QByteArray, 8> m_recentBytes; // the bytes each recent folder was read from
+    static quint64 fingerprint(QByteArrayView bytes);
+
+    std::array<QString, 16> m_recent;
+    std::array<QByteArray, 16> m_recentBytes; // the bytes each recent folder was read from
+    std::array<quint64, 16> m_recentPrints{}; // and their fingerprints
     std::size_t m_next = 0;
     // Every other folder met so far, by its bytes' hash; bounded, as a folder per record would
     // otherwise keep a second copy of each.

@@ -220,6 +220,9 @@ private Q_SLOTS:
         QTest::newRow("month name first") << u"en_US"_s << u"MMMM d, yy"_s << u"h:mm AP"_s;
         QTest::newRow("month name last") << u"de_DE"_s << u"d. MMMM"_s << u"HH:mm"_s;
         QTest::newRow("ends in a blank") << u"C"_s << u"d.M.yy "_s << u"H:mm"_s;
+        QTest::newRow("milliseconds") << u"C"_s << u"yyyy-MM-dd"_s << u"HH:mm:ss.zzz"_s;
+        QTest::newRow("hour twice") << u"C"_s << u"d.M.yy"_s << u"HH:mm (H)"_s;
+        QTest::newRow("twelve hours") << u"en_US"_s << u"M/d/yy"_s << u"hh:mm:ss AP"_s;
     }
     void readingInTurnGivesWhatEachGivesAlone() {
         QFETCH(QString, locale);
@@ -237,7 +240,17 @@ private Q_SLOTS:
             texts << text << format.dateTimeText(value + 1.0 / 24) << date << date + u'7' + rest
                   << date + u'x' << date + u"  "_s + rest.trimmed() << date + u" 99:99:99"_s
                   << date + QChar(0xa0) + rest.trimmed() << text.toUpper() << u' ' + text
-                  << date.chopped(1) << text;
+                  << date.chopped(1) << text << format.dateTimeText(value + 7.0 / 86400)
+                  << format.dateTimeText(value + 1.0 / 1440);
+            // Texts that differ from the one before in one unit, a digit or not: each reads as
+            // it reads alone, a minute of 60 or an hour of 13 under a twelve-hour clock included.
+            for (qsizetype at = 0; at < text.size(); ++at) {
+                for (const char16_t unit : {u'0', u'5', u'9', u'x'}) {
+                    QString changed = text;
+                    changed[at] = QChar(unit);
+                    texts << changed << text;
+                }
+            }
         }
         LocaleDateTimeFormat::Reader reader(format);
         const int years[] = {2025, 2025, 1960};
