@@ -204,6 +204,30 @@ qsizetype bareFieldEnd(const char* data, qsizetype i, qsizetype n) {
     return i;
 }
 
+// Where the first double quote from `i` on is, or `n` when there is none. Sixteen bytes at a
+// time, as for bare fields: most quoted fields are names and paths with a blank in them.
+qsizetype quoteFrom(const char* data, qsizetype i, qsizetype n) {
+#if defined(__SSE2__)
+    const auto quotesAt = [&](qsizetype at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))));
+    };
+    for (; i + 16 <= n; i += 16) {
+        if (const unsigned mask = quotesAt(i); mask != 0) {
+            return i + __builtin_ctz(mask);
+        }
+    }
+    if (i < n && n >= 16) {
+        const unsigned mask = quotesAt(n - 16) >> (i - (n - 16));
+        return mask != 0 ? i + __builtin_ctz(mask) : n;
+    }
+#endif
+    while (i < n && data[i] != '"') {
+        ++i;
+    }
+    return i;
+}
+
 struct Field {
     QByteArrayView text;
     bool doubledQuotes = false; // a quoted field with "" inside, each standing for one "
@@ -274,15 +298,13 @@ LineKind split(QByteArrayView line, std::array<Field, 5>& fields) {
         if (data[i] == '"') {
             const qsizetype start = ++i;
             for (;;) {
-                const auto* quote = static_cast<const char*>(
-                    std::memchr(data + i, '"', static_cast<std::size_t>(n - i)));
-                if (quote == nullptr) {
+                const qsizetype at = quoteFrom(data, i, n);
+                if (at == n) {
                     // No record as it stands: where the field ends is unknown, and taking the
                     // rest of the line would glue the following fields into it. The file's
                     // reader tries the next line, since a name may hold a line end.
                     return LineKind::OpenQuote;
                 }
-                const qsizetype at = quote - data;
                 if (at + 1 < n && data[at + 1] == '"') {
                     field.doubledQuotes = true;
                     i = at + 2;
