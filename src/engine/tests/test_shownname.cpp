@@ -1,3 +1,4 @@
+#include "engine/asciicase.h"
 #include "engine/filename.h"
 #include "engine/shownname.h"
 
@@ -9,6 +10,44 @@ class ShownNameTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Names are ordered by their first unit that differs once a to z are folded: wherever that
+    // unit lies, however long the beginning the names share, and whatever case differences
+    // come before it.
+    void compareIgnoringAsciiCase_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<int>("order");
+        const QString shared = QStringLiteral("Screenshot from 2026-");
+        for (qsizetype at = 0; at < 11; ++at) {
+            const QString head = shared.left(at);
+            QTest::addRow("differ at %lld", static_cast<long long>(at))
+                << head + QStringLiteral("a1") << head + QStringLiteral("B0") << -1;
+            QTest::addRow("case only, then differ at %lld", static_cast<long long>(at))
+                << head + QStringLiteral("b") + shared + QStringLiteral("1")
+                << head + QStringLiteral("B") + shared + QStringLiteral("2") << -1;
+            QTest::addRow("one begins the other, %lld", static_cast<long long>(at))
+                << head << head + QStringLiteral("a") << -1;
+            QTest::addRow("case only, %lld", static_cast<long long>(at))
+                << (head + QStringLiteral("abcdefgh")).toUpper()
+                << head + QStringLiteral("abcdefgh") << 0;
+        }
+        // Only a to z fold: '_' (0x5f) lies between 'Z' and 'a', and accented letters stay.
+        QTest::newRow("underscore after Z")
+            << QStringLiteral("Zeta") << QStringLiteral("_eta") << -1;
+        QTest::newRow("underscore before z")
+            << QStringLiteral("_eta") << QStringLiteral("zeta") << 1;
+        QTest::newRow("accent stays")
+            << QStringLiteral("caf\u00e9 bar") << QStringLiteral("caf\u00c9 bar") << 1;
+    }
+    void compareIgnoringAsciiCase() {
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(int, order);
+        const auto sign = [](int value) { return (value > 0) - (value < 0); };
+        QCOMPARE(sign(moravel::compareIgnoringAsciiCase(left, right)), order);
+        QCOMPARE(sign(moravel::compareIgnoringAsciiCase(right, left)), -order);
+    }
+
     // The text of a name gives its bytes back, a leading byte order mark included.
     void displayName_keepsEveryCharacter_data() {
         QTest::addColumn<QByteArray>("bytes");
