@@ -11,22 +11,15 @@ set -uo pipefail
 
 moravel=${1:?usage: smoke_wayland.sh PATH-TO-MORAVEL}
 
-for tool in xvfb-run Xvfb xauth weston xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/setup installs it)"
-        exit 77
-    fi
-done
+source "$(dirname "$0")/smokehome.sh"
+require_tools xvfb-run Xvfb xauth weston xdotool
 plugins=$(/usr/lib/qt6/bin/qtpaths6 -query QT_INSTALL_PLUGINS 2>/dev/null)
 if [ ! -e "$plugins/platforms/libqwayland-generic.so" ]; then
     echo "SKIP: Qt's Wayland plugin is not installed (qt6-wayland)"
     exit 77
 fi
 
-if [ -z "${MORAVEL_SMOKE_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1400x900x24 -nolisten tcp" \
-        env MORAVEL_SMOKE_DISPLAY=1 bash "$0" "$@"
-fi
+run_in_own_display 1400x900 "$@"
 
 fail() {
     echo "FAIL: $*"
@@ -37,39 +30,7 @@ fail() {
     exit 1
 }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME/Desktop" "$HOME/Documents" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-printf 'XDG_DESKTOP_DIR="$HOME/Desktop"\nXDG_DOCUMENTS_DIR="$HOME/Documents"\n' \
-    >"$XDG_CONFIG_HOME/user-dirs.dirs"
-echo report >"$HOME/Desktop/report.txt"
-echo notes >"$HOME/Desktop/notes.md"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0
-
-wait_for() {
-    local tenths=$1
-    shift
-    for _ in $(seq "$tenths"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-running() { kill -0 "$1" 2>/dev/null; }
-ended() { ! running "$1"; }
+make_home
 
 weston --backend=x11-backend.so --use-pixman --socket=moravel-smoke --width=1280 --height=800 \
     --idle-time=0 >"$work/weston.log" 2>&1 &

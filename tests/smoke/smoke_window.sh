@@ -10,46 +10,17 @@ set -uo pipefail
 
 moravel=${1:?usage: smoke_window.sh PATH-TO-MORAVEL}
 
-for tool in xvfb-run Xvfb xauth trayer xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/setup installs it)"
-        exit 77
-    fi
-done
+source "$(dirname "$0")/smokehome.sh"
+require_tools xvfb-run Xvfb xauth trayer xdotool
 
-# Run the rest inside a display of its own.
-if [ -z "${MORAVEL_SMOKE_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" \
-        env MORAVEL_SMOKE_DISPLAY=1 bash "$0" "$@"
-fi
+run_in_own_display 1280x800 "$@"
 
 fail() {
     echo "FAIL: $*"
     exit 1
 }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A home of its own with a desktop holding a few items.
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-export XDG_CACHE_HOME="$HOME/.cache" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME/Desktop" "$HOME/Documents" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-printf 'XDG_DESKTOP_DIR="$HOME/Desktop"\nXDG_DOCUMENTS_DIR="$HOME/Documents"\n' \
-    >"$XDG_CONFIG_HOME/user-dirs.dirs"
-echo report >"$HOME/Desktop/report.txt"
-echo notes >"$HOME/Desktop/notes.md"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0
+make_home
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # --help and --version answer without a display and make nothing; another argument is a usage
@@ -64,17 +35,6 @@ status=$?
 [ "$status" = 2 ] || fail "an unknown argument ended with status $status, not 2"
 [ ! -e "$XDG_DATA_HOME/Moravel" ] || fail "an unknown argument made a data folder"
 echo "ok: --help, --version and an unknown argument"
-
-# Waits up to $1 tenths of a second for the command to succeed.
-wait_for() {
-    local tenths=$1
-    shift
-    for _ in $(seq "$tenths"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # The visible window titled "Moravel" that is the main window (the tray icon shares the title).
 main_window() {
@@ -95,7 +55,6 @@ tray_icon_docked() {
     xwininfo -root -tree | awk '/"panel"/ { inside = 1; next } inside && /^     0x/ { inside = 0 }
                                 inside' | grep -q '"Moravel"'
 }
-running() { kill -0 "$1" 2>/dev/null; }
 # The visible windows titled like $1, one id a line.
 visible_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | sort; }
 # The first visible window titled like $1 that is not among the ids in $2.
@@ -132,7 +91,6 @@ open_and_close() {
     wait_for 100 closed "$title" "$dialog" || fail "the window \"$title\" did not close"
     running "$first" || fail "moravel ended after the window \"$title\""
 }
-ended() { ! running "$1"; }
 
 # Ends the program with SIGTERM and checks that it ends at once, with status 0.
 terminate() {
