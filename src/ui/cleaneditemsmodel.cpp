@@ -127,10 +127,12 @@ void CleanedItemsModel::sortRows(int column, int direction) {
     // other columns' texts are made once and kept here while the rows are ordered.
     std::vector<QString> cells(column != Name ? count : 0);
     std::vector<QStringView> texts(count);
+    const auto& records = m_state->logLines;
     for (std::size_t i = 0; i < count; ++i) {
         if (column == Name) {
-            const logLine* record = recordAt(static_cast<int>(i));
-            texts[i] = record != nullptr ? QStringView(record->itemName) : QStringView();
+            const auto index = static_cast<std::size_t>(m_rows[i].logIndex);
+            texts[i] =
+                index < records.size() ? QStringView(records[index].itemName) : QStringView();
         } else {
             cells[i] = cellText(static_cast<int>(i), column);
             texts[i] = cells[i];
@@ -157,9 +159,10 @@ constexpr int maxCountingDepth = 32;
 
 void fillKey(TextKey& key, QStringView text, qsizetype offset, int direction) {
     std::uint64_t words[2] = {0, 0};
+    const char16_t* units = text.utf16();
+    const qsizetype available = std::clamp<qsizetype>(text.size() - offset, 0, unitsPerKey);
     for (qsizetype k = 0; k < unitsPerKey; ++k) {
-        const qsizetype at = offset + k;
-        const char32_t unit = at < text.size() ? foldAscii(text[at].unicode()) : 0;
+        const char32_t unit = k < available ? foldAscii(units[offset + k]) : 0;
         std::uint64_t& word = words[k / 4];
         word = (word << 16) | unit;
     }
@@ -268,13 +271,18 @@ std::vector<int> CleanedItemsModel::nameOrder(const std::vector<QStringView>& te
     const std::size_t count = texts.size();
     // Names in a log often begin alike ("IMG_", "Scan "): the part every text shares is skipped
     // before any key is made.
-    qsizetype shared = count > 0 ? texts[0].size() : 0;
+    const QStringView first = count > 0 ? texts[0] : QStringView();
+    qsizetype shared = first.size();
     for (std::size_t i = 1; i < count && shared > 0; ++i) {
-        const QStringView other = texts[i];
-        const qsizetype common = std::min(shared, other.size());
+        const char16_t* other = texts[i].utf16();
+        const qsizetype common = std::min(shared, texts[i].size());
         qsizetype same = 0;
-        while (same < common &&
-               foldAscii(texts[0][same].unicode()) == foldAscii(other[same].unicode())) {
+        while (same < common) {
+            const char16_t x = first.utf16()[same];
+            const char16_t y = other[same];
+            if (x != y && foldAscii(x) != foldAscii(y)) {
+                break;
+            }
             ++same;
         }
         shared = same;
@@ -294,9 +302,10 @@ std::vector<int> CleanedItemsModel::nameOrder(const std::vector<QStringView>& te
 
 void CleanedItemsModel::reorder(const std::vector<int>& order) {
     applyRowOrder(order, [&] {
-        std::vector<Row> sorted(order.size());
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            sorted[i] = std::move(m_rows[static_cast<std::size_t>(order[i])]);
+        std::vector<Row> sorted;
+        sorted.reserve(order.size());
+        for (const int row : order) {
+            sorted.push_back(std::move(m_rows[static_cast<std::size_t>(row)]));
         }
         m_rows = std::move(sorted);
     });
