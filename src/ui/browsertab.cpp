@@ -1,5 +1,6 @@
 #include "ui/browsertab.h"
 
+#include "engine/actionkind.h"
 #include "engine/errorcontrol.h"
 #include "executor/busyguard.h"
 #include "executor/restorecommand.h"
@@ -271,8 +272,15 @@ void BrowserTab::lvCleanedSelectItem() {
     const std::int32_t run = selectedRun();
     if (run != m_checkedRun) {
         m_checkedRun = run;
+        // Only whether one of its items can come back: the first one found answers, where a
+        // whole plan would walk every record of a long log.
         m_checkedRunUndoable =
-            run != 0 && m_context.state != nullptr && !planUndo(*m_context.state, run).isEmpty();
+            run != 0 && m_context.state != nullptr &&
+            std::any_of(m_context.state->logLines.begin(), m_context.state->logLines.end(),
+                        [run](const logLine& line) {
+                            return line.operationNumber == run &&
+                                   line.performedAction != actions::Delete && canUndo(line);
+                        });
     }
     const bool undoable = run != 0 && m_checkedRunUndoable;
     cmdUndo->setEnabled(undoable);

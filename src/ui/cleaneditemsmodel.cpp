@@ -123,89 +123,189 @@ void CleanedItemsModel::sortRows(int column, int direction) {
         reorder(order);
         return;
     }
-    // Each row's text once, with the letters a to z folded, all in one buffer: a comparison is
-    // then a plain comparison of code units, which Qt makes a few at a time. Texts compare as
-    // compareIgnoringAsciiCase compares them.
-    std::vector<char16_t> folded;
-    folded.reserve(count * 24);
-    std::vector<std::pair<std::size_t, qsizetype>> spans(count); // start in `folded`, length
-    QString cell;
+    // The names as the records hold them, not copies: the names are what is sorted most. The
+    // other columns' texts are made once and kept here while the rows are ordered.
+    std::vector<QString> cells(column != Name ? count : 0);
+    std::vector<QStringView> texts(count);
+    const auto& records = m_state->logLines;
     for (std::size_t i = 0; i < count; ++i) {
-        // The name as the record holds it, not a copy: the names are what is sorted most.
-        const logLine* record = recordAt(static_cast<int>(i));
-        if (column != Name || record == nullptr) {
-            cell = cellText(static_cast<int>(i), column);
-        }
-        const QStringView source =
-            column == Name && record != nullptr ? QStringView(record->itemName) : cell;
-        const std::size_t start = folded.size();
-        spans[i] = {start, source.size()};
-        folded.resize(start + static_cast<std::size_t>(source.size()));
-        char16_t* out = folded.data() + start;
-        for (const QChar c : source) {
-            *out++ = static_cast<char16_t>(foldAscii(c.unicode()));
+        if (column == Name) {
+            const auto index = static_cast<std::size_t>(m_rows[i].logIndex);
+            texts[i] =
+                index < records.size() ? QStringView(records[index].itemName) : QStringView();
+        } else {
+            cells[i] = cellText(static_cast<int>(i), column);
+            texts[i] = cells[i];
         }
     }
-    const auto text = [&](std::size_t row) {
-        const auto& [start, length] = spans[row];
-        return QStringView(folded.data() + start, length);
+    const std::vector<int> order = nameOrder(texts, direction);
+    reorder(order);
+}
+
+namespace {
+
+// One row while the texts are ordered: eight code units of its text from the offset being
+// looked at, folded, sixteen bits each (0 past the end), most significant first.
+struct TextKey {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    int row = 0;
+};
+
+constexpr qsizetype unitsPerKey = 8;
+// Below this many rows a comparison sort is quicker than counting.
+constexpr std::size_t countingSortFrom = 32;
+constexpr int maxCountingDepth = 32;
+
+void fillKey(TextKey& key, QStringView text, qsizetype offset, int direction) {
+    std::uint64_t words[2] = {0, 0};
+    const char16_t* units = text.utf16();
+    const qsizetype available = std::clamp<qsizetype>(text.size() - offset, 0, unitsPerKey);
+    for (qsizetype k = 0; k < unitsPerKey; ++k) {
+        const char32_t unit = k < available ? foldAscii(units[offset + k]) : 0;
+        std::uint64_t& word = words[k / 4];
+        word = (word << 16) | unit;
+    }
+    // Descending: the complement turns the order of the keys round and keeps equal keys equal.
+    key.high = direction > 0 ? words[0] : ~words[0];
+    key.low = direction > 0 ? words[1] : ~words[1];
+}
+
+// A stable least-significant-digit sort of the keys by (high, low), a byte at a time; the bytes
+// every key shares (the upper halves of plain Latin text, a common beginning) cost no pass.
+void countingSort(TextKey* keys, TextKey* scratch, std::size_t count) {
+    const auto byteOf = [](const TextKey& key, int byte) {
+        const std::uint64_t word = byte < 8 ? key.low : key.high;
+        return static_cast<std::size_t>((word >> (8 * (byte % 8))) & 0xFFU);
     };
-    // Names in a log often begin alike ("IMG_", "Scan "): past the part every text shares, the
-    // next eight characters make two numbers that order most pairs without looking at the
-    // texts. A text that ends early counts 0 there, so smaller numbers always mean the smaller
-    // text; equal numbers leave the order to the texts.
-    qsizetype shared = count > 0 ? text(0).size() : 0;
+    std::uint64_t highDiffers = 0;
+    std::uint64_t lowDiffers = 0;
+    for (std::size_t i = 1; i < count; ++i) {
+        highDiffers |= keys[i].high ^ keys[0].high;
+        lowDiffers |= keys[i].low ^ keys[0].low;
+    }
+    TextKey* from = keys;
+    TextKey* to = scratch;
+    for (int byte = 0; byte < 16; ++byte) {
+        const std::uint64_t differs = byte < 8 ? lowDiffers : highDiffers;
+        if (((differs >> (8 * (byte % 8))) & 0xFFU) == 0) {
+            continue;
+        }
+        std::size_t starts[257] = {};
+        for (std::size_t i = 0; i < count; ++i) {
+            ++starts[byteOf(from[i], byte) + 1];
+        }
+        for (std::size_t digit = 1; digit < 257; ++digit) {
+            starts[digit] += starts[digit - 1];
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            to[starts[byteOf(from[i], byte)]++] = from[i];
+        }
+        std::swap(from, to);
+    }
+    if (from != keys) {
+        std::copy(from, from + count, keys);
+    }
+}
+
+// Orders keys[0, count), whose texts agree (folded) before `offset` and which stand in the
+// order of their rows, by their texts from `offset` on; equal texts keep their order.
+void sortFrom(const std::vector<QStringView>& texts, TextKey* keys, TextKey* scratch,
+              std::size_t count, qsizetype offset, int direction, int depth) {
+    const auto textOf = [&](const TextKey& key) {
+        return texts[static_cast<std::size_t>(key.row)];
+    };
+    // A level per eight units: texts that agree far on (a hand-edited log) are compared whole
+    // rather than taken deeper.
+    if (count < countingSortFrom || depth >= maxCountingDepth) {
+        std::stable_sort(keys, keys + count, [&](const TextKey& a, const TextKey& b) {
+            const QStringView x = textOf(a);
+            const QStringView y = textOf(b);
+            int difference = compareIgnoringAsciiCase(x.sliced(std::min(offset, x.size())),
+                                                      y.sliced(std::min(offset, y.size())));
+            if (difference == 0) {
+                // Past the end, a text and one that goes on with code 0 agree so far.
+                difference = x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
+            }
+            return difference * direction < 0;
+        });
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        fillKey(keys[i], textOf(keys[i]), offset, direction);
+    }
+    countingSort(keys, scratch, count);
+    // Rows whose eight units agree are ordered by what follows.
+    const qsizetype next = offset + unitsPerKey;
+    for (std::size_t first = 0; first < count;) {
+        std::size_t last = first + 1;
+        bool goesOn = textOf(keys[first]).size() > next;
+        bool sameLength = true;
+        while (last < count && keys[last].high == keys[first].high &&
+               keys[last].low == keys[first].low) {
+            goesOn = goesOn || textOf(keys[last]).size() > next;
+            sameLength = sameLength && textOf(keys[last]).size() == textOf(keys[first]).size();
+            ++last;
+        }
+        if (last - first > 1 && goesOn) {
+            sortFrom(texts, keys + first, scratch + first, last - first, next, direction,
+                     depth + 1);
+        } else if (last - first > 1 && !sameLength) {
+            // All end here, agreeing where both go on: what the shorter lacks is code 0 in
+            // the longer, which begins with it and comes after it.
+            std::stable_sort(keys + first, keys + last, [&](const TextKey& a, const TextKey& b) {
+                const qsizetype x = textOf(a).size();
+                const qsizetype y = textOf(b).size();
+                return direction > 0 ? x < y : y < x;
+            });
+        }
+        // Texts that end here with the same length are equal: they keep their order.
+        first = last;
+    }
+}
+
+} // namespace
+
+std::vector<int> CleanedItemsModel::nameOrder(const std::vector<QStringView>& texts,
+                                              int direction) {
+    const std::size_t count = texts.size();
+    // Names in a log often begin alike ("IMG_", "Scan "): the part every text shares is skipped
+    // before any key is made.
+    const QStringView first = count > 0 ? texts[0] : QStringView();
+    qsizetype shared = first.size();
     for (std::size_t i = 1; i < count && shared > 0; ++i) {
-        const QStringView first = text(0).first(shared);
-        const QStringView other = text(i);
-        const qsizetype common = std::min(first.size(), other.size());
+        const char16_t* other = texts[i].utf16();
+        const qsizetype common = std::min(shared, texts[i].size());
         qsizetype same = 0;
-        while (same < common && first[same] == other[same]) {
+        while (same < common) {
+            const char16_t x = first.utf16()[same];
+            const char16_t y = other[same];
+            if (x != y && foldAscii(x) != foldAscii(y)) {
+                break;
+            }
             ++same;
         }
         shared = same;
     }
-    struct SortKey {
-        std::uint64_t head[2]; // eight code units after the shared part, 16 bits each
-        int row;
-    };
-    std::vector<SortKey> keys(count);
+    std::vector<TextKey> keys(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const QStringView rest = text(i).sliced(shared);
-        SortKey& key = keys[i];
-        for (qsizetype k = 0; k < 8; ++k) {
-            std::uint64_t& word = key.head[k / 4];
-            word = (word << 16) | (k < rest.size() ? rest[k].unicode() : 0U);
-        }
-        key.row = static_cast<int>(i);
+        keys[i].row = static_cast<int>(i);
     }
-    // Equal texts keep their order: the earlier row wins the tie.
-    std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
-        int difference = 0;
-        if (a.head[0] != b.head[0]) {
-            difference = a.head[0] < b.head[0] ? -1 : 1;
-        } else if (a.head[1] != b.head[1]) {
-            difference = a.head[1] < b.head[1] ? -1 : 1;
-        } else {
-            difference = text(static_cast<std::size_t>(a.row))
-                             .compare(text(static_cast<std::size_t>(b.row)));
-        }
-        difference *= direction;
-        return difference != 0 ? difference < 0 : a.row < b.row;
-    });
+    std::vector<TextKey> scratch(count);
+    sortFrom(texts, keys.data(), scratch.data(), count, shared, direction, 0);
     std::vector<int> order(count);
     for (std::size_t i = 0; i < count; ++i) {
         order[i] = keys[i].row;
     }
-
-    reorder(order);
+    return order;
 }
 
 void CleanedItemsModel::reorder(const std::vector<int>& order) {
     applyRowOrder(order, [&] {
-        std::vector<Row> sorted(order.size());
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            sorted[i] = std::move(m_rows[static_cast<std::size_t>(order[i])]);
+        std::vector<Row> sorted;
+        sorted.reserve(order.size());
+        for (const int row : order) {
+            sorted.push_back(std::move(m_rows[static_cast<std::size_t>(row)]));
         }
         m_rows = std::move(sorted);
     });

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
@@ -64,6 +65,8 @@ private:
     // Finds the row's type: by the item where it was cleaned to, or by its name when it is gone
     // (or was trashed or deleted).
     void typeRow(int row) const;
+    // The order of `texts` as sortRows orders names: old row order[i] comes to row i.
+    static std::vector<int> nameOrder(const std::vector<QStringView>& texts, int direction);
     void reorder(const std::vector<int>& order);
     QIcon typeIcon(const Row& row) const;
 

@@ -451,6 +451,28 @@ void BrowserTest::sortRows_asTheNameComparisonOrders_data() {
         << QStringList{u"abcdefgh2"_s, u"abcdefgh10"_s,       u"abcdefgh1"_s, u"ABCDEFGH1"_s,
                        u"abcdeFGH3"_s, u"\U0001F600 smile"_s, u"\uFFFF"_s,    u"\uFFFE"_s};
     QTest::newRow("one row") << QStringList{u"only"_s};
+
+    // Enough rows that the sort counts rather than compares, level after level.
+    QStringList many;
+    const QStringList endings{u".jpg"_s,     u".JPG"_s,       u""_s,
+                              u" (2).jpg"_s, u"\u00e4"_s,     u"\u0100x"_s,
+                              u"\uFFFF"_s,   u"\U0001F600"_s, QString(QChar(0))};
+    for (int i = 0; i < 400; ++i) {
+        const QString number = QString::number((i * 7919) % 173);
+        many << u"IMG_"_s + number + endings[i % endings.size()]
+             << (i % 2 == 0 ? u"img_"_s : u"Img_"_s) + number
+             << u"Scan 2024-01-01 page "_s + number + endings[(i / 3) % endings.size()];
+    }
+    many << u""_s << u"IMG_"_s << u"IMG"_s << QString(QChar(0)) << u"Scan 2024-01-01 page "_s;
+    QTest::newRow("many, with shared beginnings") << many;
+    QStringList alike;
+    const QString longName(5000, u'x');
+    for (int i = 0; i < 60; ++i) {
+        alike << longName + QString::number(i % 7) << longName
+              << longName + QString(i % 3, QChar(0));
+    }
+    alike << u"y"_s;
+    QTest::newRow("many alike far on") << alike;
 }
 
 // The list's own sort gives the order of the comparison every name list uses, both ways;
