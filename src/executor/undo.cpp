@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -107,6 +108,13 @@ bool canUndo(const logLine& record) {
     return !record.returned && canRestore(record);
 }
 
+namespace {
+// Whether an undo of its run brings the record's item back.
+bool comesBackWithRun(const logLine& record) {
+    return record.performedAction != actions::Delete && canUndo(record);
+}
+} // namespace
+
 UndoPlan planUndo(const global& state, std::int32_t run) {
     UndoPlan plan;
     plan.run = run;
@@ -117,11 +125,17 @@ UndoPlan planUndo(const global& state, std::int32_t run) {
         }
         if (record.performedAction == actions::Delete) {
             ++plan.deleted;
-        } else if (canUndo(record)) {
+        } else if (comesBackWithRun(record)) {
             plan.records.push_back(static_cast<int>(i));
         }
     }
     return plan;
+}
+
+bool canUndoRun(const global& state, std::int32_t run) {
+    return std::any_of(state.logLines.begin(), state.logLines.end(), [run](const logLine& record) {
+        return record.operationNumber == run && comesBackWithRun(record);
+    });
 }
 
 std::int32_t newestUndoableRun(const global& state) {

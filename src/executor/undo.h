@@ -27,6 +27,8 @@ struct UndoPlan {
     bool isEmpty() const { return records.empty(); }
 };
 UndoPlan planUndo(const global& state, std::int32_t run);
+// Whether planUndo(state, run) would bring anything back; stops at the first item that would.
+bool canUndoRun(const global& state, std::int32_t run);
 
 // The newest run that still has an item to bring back; 0 when none has.
 std::int32_t newestUndoableRun(const global& state);

@@ -1,6 +1,5 @@
 #include "ui/browsertab.h"
 
-#include "engine/actionkind.h"
 #include "engine/errorcontrol.h"
 #include "executor/busyguard.h"
 #include "executor/restorecommand.h"
@@ -272,15 +271,8 @@ void BrowserTab::lvCleanedSelectItem() {
     const std::int32_t run = selectedRun();
     if (run != m_checkedRun) {
         m_checkedRun = run;
-        // Only whether one of its items can come back: the first one found answers, where a
-        // whole plan would walk every record of a long log.
         m_checkedRunUndoable =
-            run != 0 && m_context.state != nullptr &&
-            std::any_of(m_context.state->logLines.begin(), m_context.state->logLines.end(),
-                        [run](const logLine& line) {
-                            return line.operationNumber == run &&
-                                   line.performedAction != actions::Delete && canUndo(line);
-                        });
+            run != 0 && m_context.state != nullptr && canUndoRun(*m_context.state, run);
     }
     const bool undoable = run != 0 && m_checkedRunUndoable;
     cmdUndo->setEnabled(undoable);
