@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/codeunits.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 namespace moravel {
 
@@ -30,28 +30,15 @@ inline int compareIgnoringAsciiCase(QStringView a, QStringView b) {
     const qsizetype common = std::min(a.size(), b.size());
     const char16_t* const left = a.utf16();
     const char16_t* const right = b.utf16();
-    for (qsizetype i = 0; i < common;) {
-        // Names sorted side by side mostly share a long beginning ("Screenshot from 2026-"):
-        // units that are the same are passed over four at a time, and only units that differ
-        // are folded.
-        if (i + 4 <= common) {
-            std::uint64_t leftUnits = 0;
-            std::uint64_t rightUnits = 0;
-            std::memcpy(&leftUnits, left + i, sizeof leftUnits);
-            std::memcpy(&rightUnits, right + i, sizeof rightUnits);
-            if (leftUnits == rightUnits) {
-                i += 4;
-                continue;
-            }
+    // Only units that differ are folded: names sorted side by side mostly share a long
+    // beginning ("Screenshot from 2026-").
+    for (qsizetype i = firstDifference(left, right, 0, common); i < common;
+         i = firstDifference(left, right, i + 1, common)) {
+        const int difference =
+            static_cast<int>(foldAscii(left[i])) - static_cast<int>(foldAscii(right[i]));
+        if (difference != 0) {
+            return difference;
         }
-        if (left[i] != right[i]) {
-            const int difference =
-                static_cast<int>(foldAscii(left[i])) - static_cast<int>(foldAscii(right[i]));
-            if (difference != 0) {
-                return difference;
-            }
-        }
-        ++i;
     }
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }

@@ -1,5 +1,7 @@
 #include "storage/localedatetime.h"
 
+#include "engine/codeunits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -1058,28 +1060,15 @@ bool LocaleDateTimeFormat::Reader::readLikeLast(QStringView text, int referenceY
     int* const timeFields[] = {&m_lastFields.hour, &m_lastFields.minute, &m_lastFields.second};
     const char16_t* const data = text.utf16();
     char16_t* const last = m_last.data();
-    for (qsizetype i = 0; i < size;) {
-        // Mostly the same date and hour: four units compared at once.
-        if (i + 4 <= size) {
-            std::uint64_t now = 0;
-            std::uint64_t before = 0;
-            std::memcpy(&now, data + i, sizeof now);
-            std::memcpy(&before, last + i, sizeof before);
-            if (now == before) {
-                i += 4;
-                continue;
-            }
+    for (qsizetype i = firstDifference(data, last, 0, size); i < size;
+         i = firstDifference(data, last, i + 1, size)) {
+        const DigitPlace place = m_places[static_cast<std::size_t>(i)];
+        if (place.field < 0 || data[i] < u'0' || data[i] > u'9') {
+            m_lastSize = 0;
+            return false;
         }
-        if (data[i] != last[i]) {
-            const DigitPlace place = m_places[static_cast<std::size_t>(i)];
-            if (place.field < 0 || data[i] < u'0' || data[i] > u'9') {
-                m_lastSize = 0;
-                return false;
-            }
-            *timeFields[place.field] += (data[i] - last[i]) * place.weight;
-            last[i] = data[i];
-        }
-        ++i;
+        *timeFields[place.field] += (data[i] - last[i]) * place.weight;
+        last[i] = data[i];
     }
     if (!m_format.complete(m_lastFields, m_lastWithTime)) {
         m_lastSize = 0;
