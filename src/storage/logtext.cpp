@@ -173,59 +173,71 @@ char* writeBytesField(char* out, QByteArrayView bytes) {
     return out;
 }
 
-// Where a bare field that starts at `i` ends: at a comma, a blank or the end. Sixteen bytes at
-// a time where the processor allows, since names and paths are mostly long runs of letters.
-qsizetype bareFieldEnd(const char* data, qsizetype i, qsizetype n) {
+// Where the first byte from `i` on that `marked` picks lies, or `n` when none does. Sixteen
+// bytes at a time where the processor allows, since names and paths are mostly long runs of
+// letters: `marks` gives a bit for each of the sixteen bytes loaded at once that it picks.
+template <typename Marks, typename Marked>
+qsizetype findFrom(const char* data, qsizetype i, qsizetype n, [[maybe_unused]] Marks marks,
+                   Marked marked) {
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    // The bits of the bytes at `at` and the fifteen after it that end a field.
-    const auto endsAt = [&](qsizetype at) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        // Signed comparisons: bytes from 0x80 on count as negative, and are no blanks.
-        const __m128i ends = _mm_or_si128(
-            _mm_and_si128(_mm_cmpgt_epi8(bytes, zero), _mm_cmplt_epi8(bytes, _mm_set1_epi8(33))),
-            _mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')));
-        return static_cast<unsigned>(_mm_movemask_epi8(ends));
+    const auto marksAt = [&](qsizetype at) {
+        return static_cast<unsigned>(
+            _mm_movemask_epi8(marks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)))));
     };
     for (; i + 16 <= n; i += 16) {
-        if (const unsigned mask = endsAt(i); mask != 0) {
+        if (const unsigned mask = marksAt(i); mask != 0) {
             return i + __builtin_ctz(mask);
         }
     }
     // The rest in the line's last sixteen bytes, less those before `i`.
     if (i < n && n >= 16) {
-        const unsigned mask = endsAt(n - 16) >> (i - (n - 16));
+        const unsigned mask = marksAt(n - 16) >> (i - (n - 16));
         return mask != 0 ? i + __builtin_ctz(mask) : n;
     }
 #endif
-    while (i < n && data[i] != ',' && !isBlank(static_cast<unsigned char>(data[i]))) {
+    while (i < n && !marked(static_cast<unsigned char>(data[i]))) {
         ++i;
     }
     return i;
 }
 
-// Where the first double quote from `i` on is, or `n` when there is none. Sixteen bytes at a
-// time, as for bare fields: most quoted fields are names and paths with a blank in them.
-qsizetype quoteFrom(const char* data, qsizetype i, qsizetype n) {
 #if defined(__SSE2__)
-    const auto quotesAt = [&](qsizetype at) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))));
-    };
-    for (; i + 16 <= n; i += 16) {
-        if (const unsigned mask = quotesAt(i); mask != 0) {
-            return i + __builtin_ctz(mask);
-        }
-    }
-    if (i < n && n >= 16) {
-        const unsigned mask = quotesAt(n - 16) >> (i - (n - 16));
-        return mask != 0 ? i + __builtin_ctz(mask) : n;
-    }
+using Bytes = __m128i;
+#else
+using Bytes = int; // unused: one byte at a time
 #endif
-    while (i < n && data[i] != '"') {
-        ++i;
-    }
-    return i;
+
+// Where a bare field that starts at `i` ends: at a comma, a blank or the end.
+qsizetype bareFieldEnd(const char* data, qsizetype i, qsizetype n) {
+    return findFrom(
+        data, i, n,
+        [](Bytes bytes) {
+#if defined(__SSE2__)
+            // Signed comparisons: bytes from 0x80 on count as negative, and are no blanks.
+            const __m128i zero = _mm_setzero_si128();
+            return _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(bytes, zero),
+                                              _mm_cmplt_epi8(bytes, _mm_set1_epi8(33))),
+                                _mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')));
+#else
+            return bytes;
+#endif
+        },
+        [](unsigned char c) { return c == ',' || isBlank(c); });
+}
+
+// Where the first double quote from `i` on is, or `n` when there is none: most quoted fields
+// are names and paths with a blank in them.
+qsizetype quoteFrom(const char* data, qsizetype i, qsizetype n) {
+    return findFrom(
+        data, i, n,
+        [](Bytes bytes) {
+#if defined(__SSE2__)
+            return _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'));
+#else
+            return bytes;
+#endif
+        },
+        [](unsigned char c) { return c == '"'; });
 }
 
 struct Field {
