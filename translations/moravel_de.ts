@@ -1092,6 +1092,10 @@ jedes Objekt, das zurückkommen konnte, zurückgekommen ist.</translation>
         <source>Your home folder &quot;%1&quot; does not exist. Moravel finds your desktop and keeps its data there, so it cannot run; nothing was changed.</source>
         <translation>Ihr persönlicher Ordner „%1“ existiert nicht. Moravel findet darüber Ihren Schreibtisch und speichert dort seine Daten, daher kann es nicht laufen; es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>The name of the folder &quot;%1&quot; is not valid UTF-8. Moravel finds your desktop and keeps its data by the exact names of your folders, so it cannot run; nothing was changed.</source>
+        <translation>Der Name des Ordners „%1“ ist kein gültiges UTF-8. Moravel findet Ihren Schreibtisch und speichert seine Daten über die genauen Namen Ihrer Ordner, daher kann es nicht laufen; es wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>Ui</name>

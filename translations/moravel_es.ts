@@ -1088,6 +1088,10 @@ salida 0 solo si volvió cada elemento que podía volver.</translation>
         <source>Your home folder &quot;%1&quot; does not exist. Moravel finds your desktop and keeps its data there, so it cannot run; nothing was changed.</source>
         <translation>Su carpeta personal &quot;%1&quot; no existe. Moravel busca allí el escritorio y guarda allí sus datos, así que no puede ejecutarse; no se cambió nada.</translation>
     </message>
+    <message>
+        <source>The name of the folder &quot;%1&quot; is not valid UTF-8. Moravel finds your desktop and keeps its data by the exact names of your folders, so it cannot run; nothing was changed.</source>
+        <translation>El nombre de la carpeta &quot;%1&quot; no es UTF-8 válido. Moravel busca el escritorio y guarda sus datos por los nombres exactos de sus carpetas, así que no puede ejecutarse; no se cambió nada.</translation>
+    </message>
 </context>
 <context>
     <name>Ui</name>

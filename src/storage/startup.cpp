@@ -1,18 +1,18 @@
 #include "storage/startup.h"
 
 #include "engine/errorcontrol.h"
+#include "engine/filename.h"
 #include "platform/locations.h"
 #include "storage/configtexts.h"
 #include "storage/global.h"
 #include "storage/startuptexts.h"
 
 #include <QFile>
+#include <QStandardPaths>
 
 #include <sys/stat.h>
 
 namespace moravel {
-
-namespace {} // namespace
 
 QString homeFolderProblem() {
     const QByteArray home = qgetenv("HOME");
@@ -23,6 +23,23 @@ QString homeFolderProblem() {
     if (!home.startsWith('/') || ::stat(home.constData(), &status) != 0 ||
         !S_ISDIR(status.st_mode)) {
         return startuptexts::homeFolderMissing(QFile::decodeName(home));
+    }
+    // A folder whose name is not UTF-8 has no exact text: Qt reads it with U+FFFD in place of
+    // the bytes it cannot decode, and every folder looked up or made under that text would be
+    // another than the person's (a second home beside the real one, with an empty desktop).
+    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!textKeepsBytes(value)) {
+            return startuptexts::folderNameNotText(QFile::decodeName(value));
+        }
+    }
+    // The desktop and the documents are named in user-dirs.dirs, read as UTF-8.
+    for (const auto location :
+         {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (folder.contains(QChar::ReplacementCharacter)) {
+            return startuptexts::folderNameNotText(folder);
+        }
     }
     return {};
 }

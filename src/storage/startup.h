@@ -17,8 +17,9 @@ struct StartupOutcome {
 
 // Why no program may start: HOME unset or empty, or not a folder that exists. Every folder of
 // Moravel lies under it; without it they would be made under the root (as root, even
-// "/Documents"), so each program asks this before it looks up or makes any folder. Empty when
-// the home folder is usable.
+// "/Documents"), so each program asks this before it looks up or makes any folder. Also why,
+// when the name of the home folder or of another folder Moravel uses is not UTF-8 and so has no
+// exact text. Empty when the home folder is usable.
 QString homeFolderProblem();
 
 // Loads the configuration and the log into `state` (a fresh one); when there is no

@@ -20,4 +20,12 @@ inline QString homeFolderMissing(const QString& folder) {
         .arg(folder);
 }
 
+inline QString folderNameNotText(const QString& folder) {
+    return QCoreApplication::translate(
+               "Storage", "The name of the folder \"%1\" is not valid UTF-8. Moravel finds your "
+                          "desktop and keeps its data by the exact names of your folders, so it "
+                          "cannot run; nothing was changed.")
+        .arg(folder);
+}
+
 } // namespace moravel::startuptexts

@@ -4,10 +4,16 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,6 +58,43 @@ QProcessEnvironment withoutHome(const QString& root, const QString& home) {
     return environment;
 }
 
+QString notText(const QString& folder) {
+    return QStringLiteral("The name of the folder \"%1\" is not valid UTF-8. Moravel finds your "
+                          "desktop and keeps its data by the exact names of your folders, so it "
+                          "cannot run; nothing was changed.")
+        .arg(folder);
+}
+
+// Sets variables of this process's environment, whose bytes a child inherits as they are (a
+// QProcessEnvironment holds text), and puts back the old values when it goes.
+class EnvironmentBytes {
+public:
+    void set(const char* name, const QByteArray& value) {
+        keep(name);
+        qputenv(name, value);
+    }
+    void unset(const char* name) {
+        keep(name);
+        qunsetenv(name);
+    }
+    ~EnvironmentBytes() {
+        for (const auto& [name, value] : m_saved) {
+            if (value.isNull()) {
+                qunsetenv(name.constData());
+            } else {
+                qputenv(name.constData(), value);
+            }
+        }
+    }
+
+private:
+    void keep(const char* name) {
+        m_saved.emplace_back(QByteArray(name),
+                             qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
+    }
+    std::vector<std::pair<QByteArray, QByteArray>> m_saved;
+};
+
 } // namespace
 
 class TestNoHome : public QObject {
@@ -89,6 +132,88 @@ private Q_SLOTS:
                  (homeSet ? missingHome(home) : noHome) + u'\n');
         QCOMPARE(process.readAllStandardOutput(), QByteArray());
         QCOMPARE(everythingUnder(root.path()), QStringList());
+    }
+
+    // A folder whose name is not UTF-8 would be read as text with U+FFFD in it: every folder
+    // looked up or made by that text is another folder. Both programs said the desktop was empty
+    // and made a second home beside the real one, with a data folder and an archive in it.
+    void refusesFolderNamesThatAreNotText_data() {
+        QTest::addColumn<QByteArray>("variable"); // set to a folder named in Latin-1
+        QTest::addColumn<QByteArray>("desktop");  // XDG_DESKTOP_DIR in user-dirs.dirs
+        QTest::addColumn<bool>("window");
+        for (const bool window : {false, true}) {
+            const char* program = window ? "moravel" : "moravel-cli";
+            QTest::addRow("%s, HOME", program) << QByteArray("HOME") << QByteArray() << window;
+            QTest::addRow("%s, XDG_DATA_HOME", program)
+                << QByteArray("XDG_DATA_HOME") << QByteArray() << window;
+            QTest::addRow("%s, desktop in user-dirs.dirs", program)
+                << QByteArray() << QByteArray("$HOME/Bureau-\xe9t\xe9") << window;
+        }
+    }
+    void refusesFolderNamesThatAreNotText() {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, desktop);
+        QFETCH(bool, window);
+        QTemporaryDir root;
+        const QByteArray rootBytes = QFile::encodeName(root.path());
+        const QByteArray latin1 = rootBytes + "/h\xe9me";
+        QByteArray home = rootBytes + "/home";
+        QString shown; // the folder as the message names it
+        EnvironmentBytes environment;
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+            environment.unset(name);
+        }
+        if (variable == "HOME") {
+            home = latin1;
+        } else if (!variable.isEmpty()) {
+            environment.set(variable.constData(), latin1);
+        }
+        QVERIFY(QDir().mkpath(QFile::decodeName(home + "/.config")));
+        QVERIFY(::mkdir(latin1.constData(), 0700) == 0 || errno == EEXIST);
+        if (!desktop.isEmpty()) {
+            QFile dirs(QFile::decodeName(home + "/.config/user-dirs.dirs"));
+            QVERIFY(dirs.open(QIODevice::WriteOnly));
+            dirs.write("XDG_DESKTOP_DIR=\"" + desktop + "\"\n");
+            dirs.close();
+            shown = QFile::decodeName(home + desktop.mid(5));
+        } else {
+            shown = QFile::decodeName(latin1);
+        }
+        environment.set("HOME", home);
+        static const QTemporaryDir cache;
+        environment.set("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        environment.set("QT_QPA_PLATFORM", "offscreen");
+        const QStringList before = everythingUnder(root.path());
+
+        QProcess process;
+        process.setWorkingDirectory(root.path());
+        process.setStandardInputFile(QProcess::nullDevice());
+        if (window) {
+            process.start(QStringLiteral(MORAVEL_WINDOW), {});
+        } else {
+            process.start(QStringLiteral(MORAVEL_CLI), {QStringLiteral("plan")});
+        }
+        const QString expected = notText(shown) + u'\n';
+        QString err;
+        if (window) {
+            // The message box waits for a person: what it says is read as it comes.
+            process.setReadChannel(QProcess::StandardError);
+            for (int round = 0; round < 600 && err.size() < expected.size(); ++round) {
+                if (!process.waitForReadyRead(100) && process.state() == QProcess::NotRunning) {
+                    break;
+                }
+                err += QString::fromUtf8(process.readAllStandardError());
+            }
+            process.kill();
+        }
+        QVERIFY(process.waitForFinished(60000));
+        err += QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.startsWith(expected), qPrintable(err));
+        QCOMPARE(everythingUnder(root.path()), before);
+        if (!window) {
+            QCOMPARE(process.exitCode(), 1);
+            QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        }
     }
 
     // The window says why in a message box, and on standard error for a session log; it has
