@@ -943,6 +943,10 @@ jedes Objekt, das zurückkommen konnte, zurückgekommen ist.</translation>
         <source>Public</source>
         <translation>Öffentlich</translation>
     </message>
+    <message>
+        <source>No desktop folder was found (XDG_DESKTOP_DIR), so there is nothing to tidy.</source>
+        <translation>Es wurde kein Schreibtisch-Ordner gefunden (XDG_DESKTOP_DIR), daher gibt es nichts aufzuräumen.</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

@@ -876,6 +876,10 @@ only when every item that could come back came back.</source>
         <source>Public</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No desktop folder was found (XDG_DESKTOP_DIR), so there is nothing to tidy.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

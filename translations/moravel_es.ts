@@ -939,6 +939,10 @@ salida 0 solo si volvió cada elemento que podía volver.</translation>
         <source>Public</source>
         <translation>Público</translation>
     </message>
+    <message>
+        <source>No desktop folder was found (XDG_DESKTOP_DIR), so there is nothing to tidy.</source>
+        <translation>No se encontró la carpeta del escritorio (XDG_DESKTOP_DIR), así que no hay nada que limpiar.</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

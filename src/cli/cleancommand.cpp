@@ -117,9 +117,7 @@ protected:
         recoverInterruptedWork(state, env.prompts);
         ShellInfo shellInfo;
         taskManager plan;
-        errorControl error;
-        if (!plan.scanDesktops(state, shellInfo, error)) {
-            env.err << shownMessage(error.message) << u'\n';
+        if (!scanDesktops(plan, state, shellInfo, env)) {
             return exitstatus::Failure;
         }
 
@@ -166,9 +164,7 @@ private:
         recoverInterruptedWork(state, env.prompts);
         ShellInfo shellInfo;
         taskManager plan;
-        errorControl error;
-        if (!plan.scanDesktops(state, shellInfo, error)) {
-            env.err << shownMessage(error.message) << u'\n';
+        if (!scanDesktops(plan, state, shellInfo, env)) {
             return exitstatus::Failure;
         }
         TerminalProgress progress(env.err, env.stderrIsTerminal);

@@ -109,9 +109,7 @@ protected:
         }
         ShellInfo shellInfo;
         taskManager plan;
-        errorControl error;
-        if (!plan.scanDesktops(state, shellInfo, error)) {
-            env.err << shownMessage(error.message) << u'\n';
+        if (!scanDesktops(plan, state, shellInfo, env)) {
             return exitstatus::Failure;
         }
         if (json) {

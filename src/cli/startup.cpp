@@ -1,9 +1,12 @@
 #include "cli/startup.h"
 
 #include "cli/clienvironment.h"
+#include "engine/errorcontrol.h"
 #include "engine/shownname.h"
 #include "platform/servicetexts.h"
 #include "platform/singleinstance.h"
+#include "scanner/listtexts.h"
+#include "scanner/taskmanager.h"
 #include "storage/startup.h"
 
 namespace moravel {
@@ -30,6 +33,20 @@ bool loadState(global& state, CliEnvironment& env) {
         env.err.flush();
     }
     return outcome.loaded;
+}
+
+bool scanDesktops(taskManager& plan, const global& state, ShellInfo& shellInfo,
+                  CliEnvironment& env) {
+    errorControl error;
+    if (!plan.scanDesktops(state, shellInfo, error)) {
+        env.err << shownMessage(error.message) << u'\n';
+        return false;
+    }
+    if (!plan.userDesktopFound()) {
+        env.err << listtexts::noDesktopFound() << u'\n';
+    }
+    env.err.flush();
+    return true;
 }
 
 } // namespace moravel

@@ -8,6 +8,12 @@ namespace moravel::listtexts {
 // The texts of the lists of the plan and of the cleaned items, which the window and the
 // command line both show. Each text is defined here once.
 
+// Shown instead of the items when the user's desktop folder cannot be found.
+inline QString noDesktopFound() {
+    return QCoreApplication::translate(
+        "Scanner", "No desktop folder was found (XDG_DESKTOP_DIR), so there is nothing to tidy.");
+}
+
 // Column titles.
 inline QString nameColumn() {
     return QCoreApplication::translate("Scanner", "Name");

@@ -66,6 +66,7 @@ bool taskManager::scanDesktops(const global& state, ShellInfo& shellInfo, errorC
     // Each desktop is looked up on its own, so that a failed lookup of one leaves the other.
     const QString userDesktop = desktopFolder(state.locations(), false);
     const QString publicDesktop = desktopFolder(state.locations(), true);
+    m_userDesktopFound = !userDesktop.isEmpty();
     try {
         scanFolder(state, shellInfo, userDesktop, DesktopKind::User);
         scanFolder(state, shellInfo, publicDesktop, DesktopKind::Public);

@@ -37,6 +37,9 @@ public:
     // Fills the (empty) plan from the user's desktop, then the shared one. A malformed mask in
     // a rule stops the scan: false, with the mask's message in `error`.
     bool scanDesktops(const global& state, ShellInfo& shellInfo, errorControl& error);
+    // Whether the last scanDesktops found the user's desktop folder. Without one the plan is
+    // empty, and the person is told why rather than shown an empty desktop.
+    bool userDesktopFound() const { return m_userDesktopFound; }
     // Appends one item per entry of `folder` (hidden entries included, links not followed).
     // Throws InvalidMask.
     void scanFolder(const global& state, ShellInfo& shellInfo, const QString& folder,
@@ -66,6 +69,7 @@ private:
     // The ignore list as planning compares it: each entry exactly as it is listed.
     static QSet<QString> ignoredAsListed(const global& state);
     static void plan(const global& state, const QSet<QString>& ignored, task& item);
+    bool m_userDesktopFound = false;
 };
 
 } // namespace moravel

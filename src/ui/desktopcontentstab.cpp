@@ -9,6 +9,7 @@
 #include "platform/folderchecks.h"
 #include "platform/locations.h"
 #include "platform/shelloperations.h"
+#include "scanner/listtexts.h"
 #include "scanner/taskmanager.h"
 #include "storage/global.h"
 #include "ui/busycursor.h"
@@ -147,6 +148,8 @@ void DesktopContentsTab::refreshDesktopView() {
         }
         fillDesktopList();
         initActionPopup();
+        lvFiles->setEmptyText(scanned && !m_plan->userDesktopFound() ? listtexts::noDesktopFound()
+                                                                     : QString());
     }
     m_refreshing = false;
     if (!scanned) {

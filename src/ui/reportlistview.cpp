@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -144,8 +145,21 @@ void ReportListView::changeEvent(QEvent* event) {
     }
 }
 
+void ReportListView::setEmptyText(const QString& text) {
+    m_emptyText = text;
+    setAccessibleDescription(text);
+    viewport()->update();
+}
+
 void ReportListView::paintEvent(QPaintEvent* event) {
     QTreeView::paintEvent(event);
+    if (!m_emptyText.isEmpty() && model() != nullptr && model()->rowCount(rootIndex()) == 0) {
+        QPainter painter(viewport());
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        const int margin = fontMetrics().height();
+        painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_emptyText);
+    }
     paintFocusOfEmptyList(*this);
 }
 

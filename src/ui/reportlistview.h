@@ -38,6 +38,11 @@ public:
     // resized.
     void fitColumns();
 
+    // A text the list shows, and gives as its description, while it has no row: why it is
+    // empty. None when empty.
+    void setEmptyText(const QString& text);
+    QString emptyText() const { return m_emptyText; }
+
 protected:
     // How a column takes its width: `width` > 0 is the width its widest text needs; otherwise
     // the column takes `share` parts of the width the fixed columns leave.
@@ -63,6 +68,7 @@ private:
     QList<ColumnFit> m_fits; // measured once per font, style and locale
     int m_sortColumn = 0;
     int m_sortDirection = 1;
+    QString m_emptyText;
 };
 
 } // namespace moravel

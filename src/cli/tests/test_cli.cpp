@@ -6,6 +6,7 @@
 #include "fixedclock.h"
 #include "fixedlocations.h"
 #include "platform/locations.h"
+#include "scanner/listtexts.h"
 #include "storage/global.h"
 
 #include <QDir>
@@ -286,6 +287,36 @@ private Q_SLOTS:
         QVERIFY2(cli.err.startsWith(QStringLiteral("'[abc' is an invalid mask at (")),
                  qPrintable(cli.err));
         QCOMPARE(cli.out, QString());
+    }
+
+    // A desktop folder that cannot be found plans nothing and says so, where the empty table
+    // alone looked like a tidy desktop; a cleaning has nothing to take, as before.
+    void noDesktop_saysSo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::newRow("plan") << QStringList{QStringLiteral("plan")} << 0;
+        QTest::newRow("plan --json")
+            << QStringList{QStringLiteral("plan"), QStringLiteral("--json")} << 0;
+        QTest::newRow("clean --auto")
+            << QStringList{QStringLiteral("clean"), QStringLiteral("--auto")} << 0;
+        QTest::newRow("clean --yes")
+            << QStringList{QStringLiteral("clean"), QStringLiteral("--yes")} << 1;
+    }
+    void noDesktop_saysSo() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        Cli cli;
+        Cli::writeFile(cli.locations.userDesktop + QStringLiteral("/a.txt"), "a");
+        const QString found = cli.locations.userDesktop;
+        cli.locations.userDesktop += QStringLiteral("/gone");
+
+        QCOMPARE(cli.run(arguments), status);
+        QVERIFY2(cli.err.contains(listtexts::noDesktopFound() + u'\n'), qPrintable(cli.err));
+        QVERIFY(QFile::exists(found + QStringLiteral("/a.txt")));
+
+        cli.locations.userDesktop = found;
+        cli.run({QStringLiteral("plan")});
+        QVERIFY2(!cli.err.contains(listtexts::noDesktopFound()), qPrintable(cli.err));
     }
 
     void unreadableConfiguration_fails_data() {

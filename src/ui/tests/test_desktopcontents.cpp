@@ -1,5 +1,6 @@
 #include "engine/rule.h"
 #include "modal.h"
+#include "scanner/listtexts.h"
 #include "scanner/taskmanager.h"
 #include "storage/localedatetime.h"
 #include "ui/desktopcontentsmodel.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,6 +153,7 @@ private Q_SLOTS:
     void createRule_notOfferedWithoutAnExtension();
     void createRule_okSavesAndReplans();
     void desktopColumn_hiddenWithoutASharedDesktop();
+    void noDesktop_theListSaysWhy();
     void createRule_cancelDropsTheRule();
     void createRule_failedSaveIsShown();
     void failedRefresh_emptyListAndPlanAndTheCursorBack();
@@ -626,6 +629,44 @@ void DesktopContentsTest::desktopColumn_hiddenWithoutASharedDesktop() {
     auto* list = find<DesktopContentsView>(window, "lvFiles");
     QVERIFY(list->isColumnHidden(Column::Desktop));
     QCOMPARE(list->model()->rowCount(), 1);
+}
+
+// A desktop folder that cannot be found (gone, or the home folder itself) plans nothing; the list
+// says why instead of looking like a tidy desktop, to the eye and to a screen reader.
+void DesktopContentsTest::noDesktop_theListSaysWhy() {
+    const auto drawnPixels = [](QWidget* area) {
+        const QImage image = area->grab().toImage();
+        const QRgb base = image.pixel(image.width() - 2, image.height() - 2);
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                drawn += image.pixel(x, y) != base ? 1 : 0;
+            }
+        }
+        return drawn;
+    };
+    for (const bool gone : {true, false}) {
+        WindowFixture f;
+        f.put(u"a.txt"_s);
+        f.locations.userDesktop = gone ? f.locations.userDesktop + u"/gone"_s : QDir::homePath();
+        TfrmMain& window = f.startShown();
+        auto* list = find<DesktopContentsView>(window, "lvFiles");
+        QCOMPARE(list->model()->rowCount(), 0);
+        QCOMPARE(list->emptyText(), listtexts::noDesktopFound());
+        QCOMPARE(list->accessibleDescription(), listtexts::noDesktopFound());
+        // The text is drawn: the list shows more without it taken away.
+        const int withText = drawnPixels(list->viewport());
+        list->setEmptyText(QString());
+        QVERIFY2(withText > drawnPixels(list->viewport()) + 50,
+                 qPrintable(QString::number(withText)));
+    }
+    WindowFixture f;
+    f.put(u"a.txt"_s);
+    TfrmMain& window = f.startShown();
+    auto* list = find<DesktopContentsView>(window, "lvFiles");
+    QCOMPARE(list->model()->rowCount(), 1);
+    QCOMPARE(list->emptyText(), QString());
+    QCOMPARE(list->accessibleDescription(), QString());
 }
 
 void DesktopContentsTest::createRule_okSavesAndReplans() {
