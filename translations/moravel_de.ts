@@ -947,6 +947,18 @@ jedes Objekt, das zurückkommen konnte, zurückgekommen ist.</translation>
         <source>No desktop folder was found (XDG_DESKTOP_DIR), so there is nothing to tidy.</source>
         <translation>Es wurde kein Schreibtisch-Ordner gefunden (XDG_DESKTOP_DIR), daher gibt es nichts aufzuräumen.</translation>
     </message>
+    <message>
+        <source>Your desktop is tidy: nothing is on it.</source>
+        <translation>Ihr Schreibtisch ist aufgeräumt: Es liegt nichts darauf.</translation>
+    </message>
+    <message>
+        <source>Nothing has been cleaned yet.</source>
+        <translation>Es wurde noch nichts aufgeräumt.</translation>
+    </message>
+    <message>
+        <source>No cleaned item matches the search.</source>
+        <translation>Kein aufgeräumtes Objekt passt zur Suche.</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

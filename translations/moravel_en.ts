@@ -880,6 +880,18 @@ only when every item that could come back came back.</source>
         <source>No desktop folder was found (XDG_DESKTOP_DIR), so there is nothing to tidy.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Your desktop is tidy: nothing is on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has been cleaned yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cleaned item matches the search.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

@@ -943,6 +943,18 @@ salida 0 solo si volvió cada elemento que podía volver.</translation>
         <source>No desktop folder was found (XDG_DESKTOP_DIR), so there is nothing to tidy.</source>
         <translation>No se encontró la carpeta del escritorio (XDG_DESKTOP_DIR), así que no hay nada que limpiar.</translation>
     </message>
+    <message>
+        <source>Your desktop is tidy: nothing is on it.</source>
+        <translation>Su escritorio está ordenado: no hay nada en él.</translation>
+    </message>
+    <message>
+        <source>Nothing has been cleaned yet.</source>
+        <translation>Todavía no se ha limpiado nada.</translation>
+    </message>
+    <message>
+        <source>No cleaned item matches the search.</source>
+        <translation>Ningún elemento limpiado coincide con la búsqueda.</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

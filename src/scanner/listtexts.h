@@ -14,6 +14,18 @@ inline QString noDesktopFound() {
         "Scanner", "No desktop folder was found (XDG_DESKTOP_DIR), so there is nothing to tidy.");
 }
 
+// Shown instead of the items when the desktop has none.
+inline QString desktopIsTidy() {
+    return QCoreApplication::translate("Scanner", "Your desktop is tidy: nothing is on it.");
+}
+// Shown instead of the cleaned items when the log holds none, and when none matches the search.
+inline QString nothingCleanedYet() {
+    return QCoreApplication::translate("Scanner", "Nothing has been cleaned yet.");
+}
+inline QString noCleanedItemMatches() {
+    return QCoreApplication::translate("Scanner", "No cleaned item matches the search.");
+}
+
 // Column titles.
 inline QString nameColumn() {
     return QCoreApplication::translate("Scanner", "Name");

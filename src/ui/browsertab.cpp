@@ -5,6 +5,7 @@
 #include "executor/restorecommand.h"
 #include "platform/shelloperations.h"
 #include "platform/urlopener.h"
+#include "scanner/listtexts.h"
 #include "storage/global.h"
 #include "ui/busycursor.h"
 #include "ui/cleaneditemsmodel.h"
@@ -216,6 +217,9 @@ void BrowserTab::rfrLog(bool showAll) {
                 selectRecords(*m_context.state, txtMask->text(), day, showAll, selection, error);
         }
         m_model->setRecords(m_context.state, selection.records);
+        lvCleaned->setEmptyText(m_context.state->logLines.empty()
+                                    ? listtexts::nothingCleanedYet()
+                                    : listtexts::noCleanedItemMatches());
         cmdShowMore->setVisible(selection.capped);
         m_browserBusy = false;
 

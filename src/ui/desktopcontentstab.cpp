@@ -148,8 +148,12 @@ void DesktopContentsTab::refreshDesktopView() {
         }
         fillDesktopList();
         initActionPopup();
-        lvFiles->setEmptyText(scanned && !m_plan->userDesktopFound() ? listtexts::noDesktopFound()
-                                                                     : QString());
+        if (!scanned) {
+            lvFiles->setEmptyText(QString());
+        } else {
+            lvFiles->setEmptyText(m_plan->userDesktopFound() ? listtexts::desktopIsTidy()
+                                                             : listtexts::noDesktopFound());
+        }
     }
     m_refreshing = false;
     if (!scanned) {

@@ -34,6 +34,10 @@ void ReportListView::setReportModel(ReportModel* model) {
     setModel(model);
     // The headers' texts count in the widths: measure again with this model's.
     m_fits.clear();
+    // The description says why the list is empty only while it is.
+    connect(model, &QAbstractItemModel::modelReset, this, &ReportListView::describeEmptiness);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ReportListView::describeEmptiness);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportListView::describeEmptiness);
 }
 
 void ReportListView::sortBy(int column, int direction) {
@@ -147,8 +151,13 @@ void ReportListView::changeEvent(QEvent* event) {
 
 void ReportListView::setEmptyText(const QString& text) {
     m_emptyText = text;
-    setAccessibleDescription(text);
+    describeEmptiness();
     viewport()->update();
+}
+
+void ReportListView::describeEmptiness() {
+    const bool empty = model() == nullptr || model()->rowCount(rootIndex()) == 0;
+    setAccessibleDescription(empty ? m_emptyText : QString());
 }
 
 void ReportListView::paintEvent(QPaintEvent* event) {

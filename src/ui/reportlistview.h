@@ -38,8 +38,8 @@ public:
     // resized.
     void fitColumns();
 
-    // A text the list shows, and gives as its description, while it has no row: why it is
-    // empty. None when empty.
+    // A text the list shows, and gives as its accessible description, while it has no row: why
+    // it is empty. None when empty.
     void setEmptyText(const QString& text);
     QString emptyText() const { return m_emptyText; }
 
@@ -60,6 +60,7 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void describeEmptiness();
     // An empty list still shows that it has the focus.
     void paintEvent(QPaintEvent* event) override;
 

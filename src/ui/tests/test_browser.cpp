@@ -3,6 +3,7 @@
 #include "fixedlocations.h"
 #include "platform/shellinfo.h"
 #include "platform/trash.h"
+#include "scanner/listtexts.h"
 #include "scanner/taskmanager.h"
 #include "storage/localedatetime.h"
 #include "ui/cleaneditemsmodel.h"
@@ -225,6 +226,9 @@ void BrowserTest::emptyLog_onlyAllAndNoRowButtons() {
     QVERIFY(find<QTreeWidget>(window, "tree")->topLevelItem(0)->isSelected());
     QVERIFY(browserTab(window).cleaningDates().isEmpty());
     QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->model()->rowCount(), 0);
+    // The empty list says why, to a screen reader too.
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->accessibleDescription(),
+             listtexts::nothingCleanedYet());
     QVERIFY(!find<QPushButton>(window, "cmdOpenFolder")->isEnabled());
     QVERIFY(!find<QPushButton>(window, "cmdRestore")->isEnabled());
     QVERIFY(!find<QPushButton>(window, "cmdShowMore")->isVisible());
@@ -324,6 +328,8 @@ void BrowserTest::masks() {
     QCOMPARE(find<QTreeWidget>(window, "tree")->currentItem(),
              find<QTreeWidget>(window, "tree")->topLevelItem(0));
     QCOMPARE(shownNames(window), names);
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->accessibleDescription(),
+             names.isEmpty() ? listtexts::noCleanedItemMatches() : QString());
     QVERIFY(f.prompts.everything().isEmpty());
 }
 

@@ -660,12 +660,17 @@ void DesktopContentsTest::noDesktop_theListSaysWhy() {
         QVERIFY2(withText > drawnPixels(list->viewport()) + 50,
                  qPrintable(QString::number(withText)));
     }
+    // A desktop that is found says it is tidy while it has nothing on it, and nothing while it
+    // has.
     WindowFixture f;
-    f.put(u"a.txt"_s);
     TfrmMain& window = f.startShown();
     auto* list = find<DesktopContentsView>(window, "lvFiles");
+    QCOMPARE(list->model()->rowCount(), 0);
+    QCOMPARE(list->accessibleDescription(), listtexts::desktopIsTidy());
+    f.put(u"a.txt"_s);
+    cleaningTab(window).refreshDesktopView();
     QCOMPARE(list->model()->rowCount(), 1);
-    QCOMPARE(list->emptyText(), QString());
+    QCOMPARE(list->emptyText(), listtexts::desktopIsTidy());
     QCOMPARE(list->accessibleDescription(), QString());
 }
 
