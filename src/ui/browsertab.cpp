@@ -217,9 +217,14 @@ void BrowserTab::rfrLog(bool showAll) {
                 selectRecords(*m_context.state, txtMask->text(), day, showAll, selection, error);
         }
         m_model->setRecords(m_context.state, selection.records);
-        lvCleaned->setEmptyText(m_context.state->logLines.empty()
-                                    ? listtexts::nothingCleanedYet()
-                                    : listtexts::noCleanedItemMatches());
+        // A mask that is no mask says so in a message of its own.
+        if (!selected) {
+            lvCleaned->setEmptyText(QString());
+        } else {
+            lvCleaned->setEmptyText(m_context.state->logLines.empty()
+                                        ? listtexts::nothingCleanedYet()
+                                        : listtexts::noCleanedItemMatches());
+        }
         cmdShowMore->setVisible(selection.capped);
         m_browserBusy = false;
 

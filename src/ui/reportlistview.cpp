@@ -35,9 +35,11 @@ void ReportListView::setReportModel(ReportModel* model) {
     // The headers' texts count in the widths: measure again with this model's.
     m_fits.clear();
     // The description says why the list is empty only while it is.
-    connect(model, &QAbstractItemModel::modelReset, this, &ReportListView::describeEmptiness);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &ReportListView::describeEmptiness);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportListView::describeEmptiness);
+    if (model != nullptr) {
+        connect(model, &QAbstractItemModel::modelReset, this, &ReportListView::describeEmptiness);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ReportListView::describeEmptiness);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportListView::describeEmptiness);
+    }
 }
 
 void ReportListView::sortBy(int column, int direction) {

@@ -340,6 +340,7 @@ void BrowserTest::maskError_isShownAndTheListWorksAgain() {
     search(window, u"[ab"_s);
     QCOMPARE(f.prompts.messages, QStringList{u"'[ab' is an invalid mask at (4)"_s});
     QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->model()->rowCount(), 0);
+    QCOMPARE(find<CleanedItemsView>(window, "lvCleaned")->emptyText(), QString());
     QVERIFY(find<CleanedItemsView>(window, "lvCleaned")->isVisible());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(!find<QPushButton>(window, "cmdRestore")->isEnabled());
