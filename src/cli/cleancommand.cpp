@@ -6,7 +6,6 @@
 #include "cli/runtexts.h"
 #include "cli/startup.h"
 #include "cli/terminalprogress.h"
-#include "engine/errorcontrol.h"
 #include "engine/shownname.h"
 #include "executor/autoclean.h"
 #include "executor/busyguard.h"

@@ -3,7 +3,6 @@
 #include "cli/output.h"
 #include "cli/startup.h"
 #include "cli/texts.h"
-#include "engine/errorcontrol.h"
 #include "engine/shownname.h"
 #include "platform/shellinfo.h"
 #include "scanner/formatsize.h"

@@ -3,11 +3,13 @@
 #include "engine/clock.h"
 #include "engine/errorcontrol.h"
 #include "engine/filename.h"
+#include "engine/task.h"
 #include "executor/busyguard.h"
 #include "executor/journalsteps.h"
 #include "executor/recovery.h"
 #include "executor/restore.h"
 #include "executor/texts.h"
+#include "platform/filetree.h"
 #include "platform/locations.h"
 #include "platform/prompts.h"
 #include "platform/shelloperations.h"
@@ -35,27 +37,35 @@ namespace {
 // restore: the two clocks are read moments apart).
 constexpr double matchingSeconds = 5 * 60;
 
-// Whether the two regular files hold the same bytes.
+// Whether `a`, still the very file `aStatus` describes, and the regular file `b` hold the same
+// bytes. Both are opened by their bytes, links not followed, and compared as opened.
 bool sameBytes(const QByteArray& a, const struct stat& aStatus, const QByteArray& b) {
-    struct stat bStatus {};
-    if (::lstat(b.constData(), &bStatus) != 0 || !S_ISREG(aStatus.st_mode) ||
-        !S_ISREG(bStatus.st_mode) || aStatus.st_size != bStatus.st_size ||
-        (aStatus.st_dev == bStatus.st_dev && aStatus.st_ino == bStatus.st_ino)) {
+    const filetree::Fd first(::open(a.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const filetree::Fd second(::open(b.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat firstStatus {};
+    struct stat secondStatus {};
+    if (!first.valid() || !second.valid() || ::fstat(first.get(), &firstStatus) != 0 ||
+        ::fstat(second.get(), &secondStatus) != 0 || !S_ISREG(firstStatus.st_mode) ||
+        !S_ISREG(secondStatus.st_mode) ||
+        EntryIdentity::of(firstStatus) != EntryIdentity::of(aStatus) ||
+        firstStatus.st_size != secondStatus.st_size ||
+        EntryIdentity::of(firstStatus).sameObject(EntryIdentity::of(secondStatus))) {
         return false;
     }
-    QFile first(QFile::decodeName(a));
-    QFile second(QFile::decodeName(b));
-    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly)) {
+    QFile one;
+    QFile other;
+    if (!one.open(first.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ||
+        !other.open(second.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
         return false;
     }
     constexpr qint64 chunk = 256 * 1024;
-    while (!first.atEnd()) {
-        const QByteArray one = first.read(chunk);
-        if (one.isEmpty() || one != second.read(one.size())) {
+    while (!one.atEnd()) {
+        const QByteArray bytes = one.read(chunk);
+        if (bytes.isEmpty() || bytes != other.read(bytes.size())) {
             return false;
         }
     }
-    return second.atEnd();
+    return other.atEnd();
 }
 
 // Tells the journal of the steps of the item under way, as a cleaning run does.
@@ -74,6 +84,16 @@ public:
         JournalStep duplicate = step;
         duplicate.duplicate = true;
         if (!m_journal.write(duplicate)) {
+            return false;
+        }
+        // The source lies outside the desktop (the archive, a Move-to folder, the trash), where
+        // no folder is held open for the run: it is reached by its path, and removed only while
+        // it is still the file whose bytes were compared.
+        struct stat now {};
+        if (::lstat(source.constData(), &now) != 0) {
+            return errno == ENOENT;
+        }
+        if (EntryIdentity::of(now) != EntryIdentity::of(status)) {
             return false;
         }
         return ::unlink(source.constData()) == 0 || errno == ENOENT;

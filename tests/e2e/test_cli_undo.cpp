@@ -14,8 +14,12 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -133,6 +137,32 @@ Snapshot withoutDeleted(Snapshot snapshot) {
     return snapshot;
 }
 
+// The names under `folder`, at any depth, that are not UTF-8, by their bytes relative to it.
+QList<QByteArray> namesNotUtf8(const QByteArray& folder) {
+    QList<QByteArray> found;
+    DIR* dir = ::opendir(folder.constData());
+    if (dir == nullptr) {
+        return found;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..") {
+            continue;
+        }
+        if (!QUtf8StringView(name).isValidUtf8()) {
+            found << name;
+        }
+        if (entry->d_type == DT_DIR) {
+            for (const QByteArray& inner : namesNotUtf8(folder + '/' + name)) {
+                found << name + '/' + inner;
+            }
+        }
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 } // namespace
 
 class TestCliUndo : public QObject {
@@ -201,23 +231,37 @@ private Q_SLOTS:
     void undo_afterRestore_noDuplicates() {
         UndoHome home;
         fillDesktop(home, 2);
+        // A name that is not UTF-8 (Qt's listings pass over it; it is looked at by its bytes):
+        // its restored copy on the desktop is found by its bytes too.
+        const QByteArray desktopBytes = QFile::encodeName(home.path(QStringLiteral("Desktop")));
+        const QByteArray latin1 = "a-caf\xe9.a";
+        {
+            const int fd = ::open((desktopBytes + '/' + latin1).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, "latin-1", 7), 7);
+            ::close(fd);
+        }
         const Snapshot before = home.desktop();
         QCOMPARE(home.run(cleanYes), 0);
         QStringList restore{QStringLiteral("restore")};
         for (const QJsonValue& value : home.log()) {
             const QJsonObject record = value.toObject();
             const QString name = record.value(QStringLiteral("itemName")).toString();
-            if (name == u"a-0.a" || name == u"r-0.r") {
+            if (name == u"a-0.a" || name == u"r-0.r" || name.startsWith(u"a-caf")) {
                 restore << QString::number(record.value(QStringLiteral("index")).toInt());
             }
         }
-        QCOMPARE(restore.size(), 3);
+        QCOMPARE(restore.size(), 4);
         QVERIFY2(home.run(restore) == 0, qPrintable(home.err));
 
         QCOMPARE(home.run(undoYes), 1);
         QVERIFY2(home.err.contains(QStringLiteral("r-0.r")), qPrintable(home.err));
         QCOMPARE(home.desktop(), withoutDeleted(before));
         home.verifyNothingLeftBehind();
+        QCOMPARE(namesNotUtf8(desktopBytes), QList<QByteArray>{latin1});
+        QCOMPARE(namesNotUtf8(QFile::encodeName(home.archive)), QList<QByteArray>());
+        QVERIFY(::unlink((desktopBytes + '/' + latin1).constData()) == 0);
     }
 
     // Killed at moments spread over an undo whose items are copied back across file systems,
